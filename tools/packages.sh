@@ -1,0 +1,22 @@
+# The Debian packages that building, running and testing need; sourced by ./run and ./test.
+QUORVEL_PACKAGES=(
+  cmake ninja-build g++ clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  xvfb xauth xdotool imagemagick x11-utils
+  binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin
+)
+
+install_missing_packages() {
+  local missing=()
+  local p
+  for p in "${QUORVEL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+}
