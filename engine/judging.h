@@ -1,20 +1,14 @@
-// Reading of typed entries, comparison at two decimals, judging of an exercise, score.
+// The judging of one exercise against its answers.
 #pragma once
 
-#include "formatting.h"
+#include "entry.h"
 #include "quantities.h"
+#include "score.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace rlc {
-
-// A typed text as a real in the user's number format; EConvertError when it is not one.
-double ReadEntry(const std::string& text, const TNumberFormat& fmt = {});
-
-// Whole hundredths of both, compared; EOverflow or EInvalidOp where they cannot be formed.
-bool SameAtTwoDecimals(double typed, double answer);
 
 using TFieldTexts = TByPosition<std::string>;
 
@@ -31,21 +25,5 @@ struct TJudgement {
 // cannot be read or compared raises its error and nothing is judged.
 TJudgement JudgeExercise(const TFieldTexts& texts, const TAnswers& Answers,
                          const TNumberFormat& fmt = {});
-
-enum TBandColour { bcRed, bcYellow, bcLime };
-
-struct TScore {
-    std::int32_t CorrectCount = 0;
-    std::string CounterText;
-    std::int32_t SuccessRate = 0;
-    std::string SuccessText;
-    TBandColour Band = bcRed;
-};
-
-std::int32_t SuccessRate(std::int32_t CorrectCount, std::int32_t QuestionCount);
-TBandColour BandOf(std::int32_t rate);
-
-// The score once an exercise has been judged; CorrectCount is the count before it.
-TScore ScoreExercise(bool allRight, std::int32_t QuestionCount, std::int32_t CorrectCount);
 
 } // namespace rlc
