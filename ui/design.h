@@ -1,0 +1,14 @@
+// Stored-design properties that Qt Designer files cannot express directly.
+#pragma once
+
+class QWidget;
+
+// Applies the dynamic properties of a window built from its .ui file:
+//   fontPixelSize  font height in pixels (Designer stores only point sizes);
+//   autoSize       a label that sizes itself to its text;
+//   designLeft, designTop, clientWidth, clientHeight  the window's stored geometry, the
+//                  client area excluding the menu bar (uic never places a top-level window).
+void ApplyStoredDesign(QWidget* window);
+
+// A label that sizes itself to its text does so again after a change of caption.
+void FitToText(QWidget* label);

@@ -1,0 +1,36 @@
+// Modal message boxes: the seam that shows them, the error report and the handler guard.
+#pragma once
+
+#include <QMessageBox>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+// Shows a built box modally and returns the button pressed. Tests replace it to read the
+// box instead of waiting for a user.
+using TDialogRunner = std::function<QMessageBox::StandardButton(QMessageBox&)>;
+TDialogRunner& DialogRunner();
+QMessageBox::StandardButton RunDialog(QMessageBox& box);
+
+// The report of an error that ended a handler: OK goes on, Abort ends the program.
+std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message);
+void ReportError(QWidget* parent, const QString& message);
+
+// Runs a handler body so that no exception reaches Qt: the body ends where it failed,
+// nothing done so far is undone, and the message is reported.
+template <typename Body>
+void Guarded(QWidget* parent, Body&& body) noexcept
+{
+    try {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            ReportError(parent, QString::fromStdString(e.what()));
+        } catch (...) {
+            ReportError(parent, QStringLiteral("Unknown error"));
+        }
+    } catch (...) {
+        // The report itself failed (out of memory); there is nobody left to tell.
+    }
+}

@@ -1,0 +1,45 @@
+#include "help.h"
+
+#include "design.h"
+#include "dialogs.h"
+
+TfHelp* fHelp = nullptr;
+
+TfHelp::TfHelp(QWidget* parent) : QWidget(parent)
+{
+    fHelp = this;
+    setupUi(this);
+    // A title bar without buttons: the window is closed by its Close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only the main window ends the program when it closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ApplyStoredDesign(this);
+    // Where Consolas is missing a fixed-pitch face stands in.
+    QFont font = HelpText->font();
+    font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    HelpText->setFont(font);
+}
+
+TfHelp::~TfHelp()
+{
+    if (fHelp == this)
+        fHelp = nullptr;
+}
+
+void TfHelp::btCloseClick()
+{
+    Guarded(this, [this] { close(); });
+}
+
+std::unique_ptr<QMessageBox> BuildAboutBox(QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Information, QStringLiteral("About \"Quorvel\""),
+        QStringLiteral("Electronics:\n"
+                       "RLC resonance circuits exercice generator.\n\n"
+                       "Version 1.0, April 2022"),
+        QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}

@@ -1,0 +1,51 @@
+#include "helpfile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <stdexcept>
+
+QString DecodeHelpText(const QByteArray& bytes)
+{
+    struct TMark {
+        QByteArrayView bytes;
+        QStringConverter::Encoding encoding;
+    };
+    // UTF-32 marks are deliberately not recognised: FF FE 00 00 is UTF-16LE text.
+    static const TMark marks[] = {
+        {"\xEF\xBB\xBF", QStringConverter::Utf8},
+        {"\xFF\xFE", QStringConverter::Utf16LE},
+        {"\xFE\xFF", QStringConverter::Utf16BE},
+    };
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    QByteArrayView body = bytes;
+    for (const TMark& mark : marks) {
+        if (body.startsWith(mark.bytes)) {
+            encoding = mark.encoding;
+            body = body.sliced(mark.bytes.size());
+            break;
+        }
+    }
+    // Stateless, so that a sequence cut off at the end still shows as U+FFFD; the mark is
+    // gone already, so a second one is real text.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
+                                         QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(body);
+}
+
+QString ReadHelpFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, file.errorString())
+                .toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, file.errorString())
+                .toStdString());
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
+    return DecodeHelpText(bytes).replace(lineBreak, QStringLiteral("\n"));
+}

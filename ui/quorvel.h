@@ -1,0 +1,73 @@
+// The main window: its stored design, the exercise cycle and the Help menu.
+#pragma once
+
+#include "ui_quorvel.h"
+
+#include "formatting.h"
+#include "generation.h"
+#include "quantities.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <cstdint>
+#include <memory>
+
+class TfQuorvel : public QMainWindow, public Ui::TfQuorvel {
+    Q_OBJECT
+
+public:
+    // The number format is the user's, read once at start-up by the caller.
+    explicit TfQuorvel(const rlc::TNumberFormat& NumberFormat = {}, QWidget* parent = nullptr);
+    ~TfQuorvel() override;
+
+    void RelabelCircuitRows(rlc::TCircuitType CircuitType);
+
+    // For tests: the exercise on screen, the counters, and a scripted random source
+    // (not owned; it must outlive the window or be replaced).
+    const rlc::TAnswers& answers() const { return Answers; }
+    std::int32_t questionCount() const { return QuestionCount; }
+    std::int32_t correctCount() const { return CorrectCount; }
+    void useRandomSource(rlc::TRandomSource& source) { Random = &source; }
+
+public slots:
+    void FormCreate();
+    void mTestNewClick();
+    void mTestExitClick();
+    void mCircuitsRLC1Click();
+    void mCircuitsRLC2Click();
+    void mOptionsViewClick();
+    void mHelpProgramClick();
+    void mHelpAboutClick();
+    void btStartClick();
+
+private:
+    void ClearFields();
+    void NewExercise();
+    void ViewAnswers();
+    void JudgeAnswers();
+    void ShowAllAnswers();
+    void ToggleCircuit(QAction* item, rlc::TCircuitType CircuitType);
+    QString Format(double value) const;
+
+    std::int32_t QuestionCount = 0;
+    std::int32_t CorrectCount = 0;
+    rlc::TValues Values;
+    rlc::TCircuitEnabled CircuitEnabled;
+    rlc::TByPosition<QLineEdit*> Fields;
+    rlc::TAnswers Answers;
+
+    rlc::TNumberFormat NumberFormat;
+    rlc::TStdRandomSource StdRandom;
+    rlc::TRandomSource* Random = &StdRandom;
+};
+
+// The one main window of the program; set while it exists.
+extern TfQuorvel* fQuorvel;
+
+std::unique_ptr<QMessageBox> BuildInvalidSettingsBox(QWidget* parent);
+
+// The picture of a file shown in an image box at its own size. Throws std::runtime_error
+// naming the file and the reason when it cannot be opened or decoded; the box then keeps
+// its picture.
+void LoadPicture(QLabel* box, const QString& path);
