@@ -5,6 +5,7 @@ Usage: check_install.py <build folder> <source folder>"""
 import ctypes
 import filecmp
 import os
+import random
 import struct
 import subprocess
 import sys
@@ -114,7 +115,8 @@ def close_window(window):
 
 def run_program(argv, folder):
     """Under an X server: starts the program, waits for its main window, closes it, checks the exit."""
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    runtime = tempfile.mkdtemp()  # Qt wants a private runtime folder
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
     program = subprocess.Popen(argv, cwd=folder, env=env)
     try:
         window = None
@@ -139,6 +141,7 @@ def run_program(argv, folder):
         if program.poll() is None:
             program.kill()
             program.wait()
+        os.rmdir(runtime)
 
 
 def main():
@@ -181,7 +184,8 @@ def main():
         if errors:
             return report()
         # Started as a menu starts it: the entry's command in the entry's working folder.
-        stage = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1400x900x24",
+        # xvfb-run -a takes the first free display from -n on; a random start keeps tests run in parallel apart.
+        stage = subprocess.run(["xvfb-run", "-a", "-n", str(random.randrange(100, 1000)), "-s", "-screen 0 1400x900x24",
                                 sys.executable, os.path.abspath(__file__), "--run", entry["Path"]] + argv)
         check(stage.returncode == 0, "the run of the installed program failed (above)")
     report()
