@@ -31,7 +31,15 @@ QString DecodeHelpText(const QByteArray& bytes)
     // gone already, so a second one is real text.
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
                                          QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(body);
+    QString text = decoder.decode(body);
+    // The UTF-16 decoder passes unpaired surrogates through; they are invalid text too.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 QString ReadHelpFile(const QString& fileName)

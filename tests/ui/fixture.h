@@ -1,0 +1,110 @@
+// Helpers shared by the window tests: recorded dialogs, a working directory of fixture
+// files and a scripted random source.
+#pragma once
+
+#include "dialogs.h"
+#include "generation.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <vector>
+
+// What a modal box showed; the box itself is gone once its handler returns.
+struct TShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+inline TShownBox Describe(const QMessageBox& box)
+{
+    return {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.textFormat()};
+}
+
+// Answers every modal box with `answer` instead of waiting for a user.
+class TDialogRecorder {
+public:
+    explicit TDialogRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : previous_(DialogRunner())
+    {
+        DialogRunner() = [this, answer](QMessageBox& box) {
+            shown.push_back(Describe(box));
+            return answer;
+        };
+    }
+    ~TDialogRecorder() { DialogRunner() = previous_; }
+    TDialogRecorder(const TDialogRecorder&) = delete;
+    TDialogRecorder& operator=(const TDialogRecorder&) = delete;
+
+    std::vector<TShownBox> shown;
+
+private:
+    TDialogRunner previous_;
+};
+
+// A temporary working directory for the duration of a test; the previous one comes back.
+class TWorkingDir {
+public:
+    TWorkingDir() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~TWorkingDir() { QDir::setCurrent(previous_); }
+    TWorkingDir(const TWorkingDir&) = delete;
+    TWorkingDir& operator=(const TWorkingDir&) = delete;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // A picture of one colour, so that a test can tell which file an image box shows.
+    void writePicture(const QString& name, QColor color, QSize size = {31, 31}) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        QVERIFY(image.save(path(name)));
+    }
+    void writeBytes(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    void remove(const QString& name) const { QFile::remove(path(name)); }
+
+    // All four pictures the exercise cycle reads, each of its own colour.
+    void writeAllPictures() const
+    {
+        writePicture(QStringLiteral("RLC1.jpg"), Qt::blue, {200, 100});
+        writePicture(QStringLiteral("RLC2.jpg"), Qt::green, {200, 100});
+        writePicture(QStringLiteral("correct.png"), Qt::darkGreen);
+        writePicture(QStringLiteral("false.png"), Qt::darkRed);
+    }
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+// Draws the scripted values first, then random ones, so a test can choose the circuit
+// type (first draw, 0 series, 1 parallel) and the given-value case (second draw, case - 1).
+class TScriptedRandom final : public rlc::TRandomSource {
+public:
+    explicit TScriptedRandom(std::deque<int> script = {}) : script_(std::move(script)) {}
+    void push(std::initializer_list<int> draws) { script_.insert(script_.end(), draws); }
+    int Draw(int n) override
+    {
+        if (script_.empty())
+            return fallback_.Draw(n);
+        const int value = script_.front();
+        script_.pop_front();
+        return value % n;
+    }
+
+private:
+    std::deque<int> script_;
+    rlc::TStdRandomSource fallback_{12345};
+};

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb in its data directory: the main window appears with
+# its stored size and is not blank; Help > Help opens the help window; Test > Exit ends
+# the program with exit code 0 although the help window is still open.
+# usage: smoke_test.sh <quorvel binary> <data directory>
+set -euo pipefail
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  export SMOKE_INSIDE_XVFB=1
+  exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$@"
+fi
+
+binary=$1
+datadir=$2
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cd "$datadir"
+"$binary" &
+pid=$!
+
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits$' | head -n1) \
+  || fail "the main window did not appear"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+echo "main window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
+[ "$WIDTH" -eq 1201 ] || fail "width $WIDTH, expected 1201"
+# The height is the client area of 452 plus the menu bar, whose height is the style's.
+[ "$HEIGHT" -gt 452 ] && [ "$HEIGHT" -lt 520 ] || fail "height $HEIGHT, expected 452 and a menu bar"
+
+import -window root "$shots/main.png"
+colours=$(convert "$shots/main.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format '%k' info:)
+echo "colours in the main window: $colours"
+[ "$colours" -gt 8 ] || fail "the main window looks blank"
+
+# Help > Help through the menu bar: Help is the fourth menu.
+xdotool mousemove --window "$main" 245 10 click 1
+sleep 0.5
+xdotool key Down Return
+timeout 10 xdotool search --sync --onlyvisible --name '^Resonance RLC circuits - Application Help\.$' >/dev/null \
+  || fail "the help window did not appear"
+
+# Test > Exit: the second item of the first menu.
+xdotool mousemove --window "$main" 25 10 click 1
+sleep 0.5
+xdotool key Down Down Return
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after Test > Exit"
+rc=0
+wait "$pid" || rc=$?
+pid=
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+echo "PASS"
