@@ -7,7 +7,8 @@ set -euo pipefail
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$@"
+  # A random first display keeps this apart from other Xvfb tests run in parallel.
+  exec xvfb-run -a -n $((RANDOM % 900 + 100)) -s '-screen 0 1400x900x24' "$0" "$@"
 fi
 
 binary=$1

@@ -1,0 +1,555 @@
+// The exercise cycle driven through the window's own button and menu actions: posing,
+// judging, viewing, the score, the pictures and the failures.
+#include "fixture.h"
+
+#include "colours.h"
+#include "formatting.h"
+#include "judging.h"
+#include "quorvel.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+const rlc::TNumberFormat PointFormat{".", ","};
+const rlc::TNumberFormat CommaFormat{",", "."};
+
+QColor CentreColour(const QLabel* box)
+{
+    const QImage image = box->pixmap().toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool IsBluish(QColor c) { return c.isValid() && c.blue() > 180 && c.red() < 80 && c.green() < 80; }
+bool IsGreenish(QColor c) { return c.isValid() && c.green() > 180 && c.red() < 80 && c.blue() < 80; }
+
+} // namespace
+
+class CycleTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TWorkingDir> dir;
+    std::unique_ptr<TScriptedRandom> random;
+    std::unique_ptr<TfQuorvel> window;
+    rlc::TNumberFormat format;
+
+    void open(const rlc::TNumberFormat& f = PointFormat)
+    {
+        format = f;
+        window = std::make_unique<TfQuorvel>(f);
+        window->useRandomSource(*random);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QString text(double value) const
+    {
+        return QString::fromStdString(rlc::FormatValue(value, 2, format));
+    }
+    QLineEdit* field(int i) const { return window->findChild<QLineEdit*>(FieldNames().at(i - 1)); }
+    static QStringList FieldNames()
+    {
+        return {"edVS", "edR", "edL", "edC", "edXL", "edXC", "edZ", "edF",
+                "edI", "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
+    }
+    QString caption() const { return window->btStart->text(); }
+    void press() { QTest::mouseClick(window->btStart, Qt::LeftButton); }
+
+    // The next exercise will be of this type (1 series, 2 parallel) and given-value case.
+    void script(int circuitType, int givenCase) { random->push({circuitType - 1, givenCase - 1}); }
+    void pose(int circuitType = 1, int givenCase = 1)
+    {
+        script(circuitType, givenCase);
+        press();
+    }
+
+    // Types every answer the student has to find, as the user's format renders it.
+    void typeAnswers()
+    {
+        for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
+            QLineEdit* box = field(i);
+            if (box->isReadOnly())
+                continue;
+            box->clear();
+            QTest::keyClicks(box, text(window->answers()[i]));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TWorkingDir>();
+        dir->writeAllPictures();
+        random = std::make_unique<TScriptedRandom>();
+        open();
+    }
+    void cleanup()
+    {
+        window.reset();
+        random.reset();
+        dir.reset();
+    }
+
+    void atStart()
+    {
+        QCOMPARE(caption(), QStringLiteral("Start"));
+        QVERIFY(!window->mOptionsView->isChecked());
+        QVERIFY(window->mCircuitsRLC1->isChecked());
+        QVERIFY(window->mCircuitsRLC2->isChecked());
+        for (int i = 1; i <= rlc::PositionCount; ++i) {
+            QVERIFY(field(i)->text().isEmpty());
+            QCOMPARE(BoxColor(field(i)), clDefault);
+            QCOMPARE(FontColor(field(i)), clDefault);
+        }
+        for (QLineEdit* box : {window->edQuestion, window->edCorrect, window->edSuccess})
+            QVERIFY(box->text().isEmpty());
+        QVERIFY(window->imCircuit->pixmap().isNull());
+        QVERIFY(window->imEval->pixmap().isNull());
+        QCOMPARE(window->Title->text(), QStringLiteral("Resonance RLC circuits."));
+    }
+
+    void stateTable_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("viewOn");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<QString>("to");
+        for (const char* from : {"Start", "Check", "View", "Next"})
+            QTest::addRow("%s, press, no type enabled", from)
+                << from << "press" << (QByteArray(from) == "View") << false << "dialog" << from;
+        QTest::newRow("Start, press, View off") << "Start" << "press" << false << true << "posed" << "Check";
+        QTest::newRow("Next, press, View off") << "Next" << "press" << false << true << "posed" << "Check";
+        QTest::newRow("Start, press, View on") << "Start" << "press" << true << true << "posedViewed" << "Next";
+        QTest::newRow("Next, press, View on") << "Next" << "press" << true << true << "posedViewed" << "Next";
+        QTest::newRow("View, press") << "View" << "press" << true << true << "viewed" << "Next";
+        QTest::newRow("Check, press") << "Check" << "press" << false << true << "judged" << "Next";
+        for (const char* from : {"Start", "Check", "View", "Next"})
+            QTest::addRow("%s, Test > New", from)
+                << from << "new" << (QByteArray(from) == "View") << true << "reset" << "Start";
+        QTest::newRow("Check, View turned on") << "Check" << "view" << false << true << "scoreEmptied" << "View";
+        for (const char* from : {"Start", "Next"})
+            QTest::addRow("%s, View turned on", from) << from << "view" << false << true << "scoreEmptied" << from;
+        QTest::newRow("View, View turned off") << "View" << "view" << true << true << "none" << "Next";
+        for (const char* from : {"Start", "Next"})
+            QTest::addRow("%s, View turned off", from) << from << "view" << true << true << "none" << from;
+        for (const char* from : {"Start", "Check", "View", "Next"})
+            QTest::addRow("%s, Circuits > Series RLC", from)
+                << from << "circuit" << (QByteArray(from) == "View") << true << "toggled" << from;
+    }
+
+    void stateTable()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, event);
+        QFETCH(bool, viewOn);
+        QFETCH(bool, enabled);
+        QFETCH(QString, effect);
+        QFETCH(QString, to);
+        TDialogRecorder dialogs;
+
+        // Reach the starting caption the way a student would.
+        if (from == "Check" || from == "View")
+            pose();
+        if (from == "View")
+            window->mOptionsView->trigger();
+        if (from == "Next") {
+            pose();
+            typeAnswers();
+            press();
+        }
+        QCOMPARE(caption(), from);
+        if (window->mOptionsView->isChecked() != viewOn)
+            window->mOptionsView->trigger();
+        QCOMPARE(caption(), from);
+        if (!enabled) {
+            window->mCircuitsRLC1->trigger();
+            window->mCircuitsRLC2->trigger();
+        }
+        QVERIFY(dialogs.shown.empty());
+
+        QStringList before;
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            before << field(i)->text();
+        const QString correctBefore = window->edCorrect->text();
+        const int questionsBefore = window->questionCount();
+
+        script(1, 1);
+        if (event == "press")
+            press();
+        else if (event == "new")
+            window->mTestNew->trigger();
+        else if (event == "view")
+            window->mOptionsView->trigger();
+        else if (event == "circuit")
+            window->mCircuitsRLC1->trigger();
+        QCOMPARE(caption(), to);
+
+        QStringList after;
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            after << field(i)->text();
+        QStringList answers;
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            answers << text(window->answers()[i]);
+
+        QCOMPARE(dialogs.shown.size(), size_t(effect == "dialog"));
+        if (effect == "dialog") {
+            QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Invalid settings"));
+            QCOMPARE(dialogs.shown[0].text, QStringLiteral("No circuit type selected!"));
+            QCOMPARE(dialogs.shown[0].icon, QMessageBox::Critical);
+            QCOMPARE(dialogs.shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(after, before);
+            QCOMPARE(window->questionCount(), questionsBefore);
+        } else if (effect == "posed") {
+            QCOMPARE(window->questionCount(), questionsBefore + 1);
+            QCOMPARE(window->edQuestion->text(), QString::number(questionsBefore + 1));
+            QCOMPARE(QApplication::focusWidget(), window->edXL);
+            QVERIFY(window->edXL->text().isEmpty());
+        } else if (effect == "posedViewed" || effect == "viewed") {
+            QCOMPARE(after, answers);
+            QCOMPARE(window->questionCount(), questionsBefore);
+            QCOMPARE(QApplication::focusWidget(), window->btStart);
+        } else if (effect == "judged") {
+            QCOMPARE(window->edCorrect->text(), QStringLiteral("0"));
+            QCOMPARE(window->edSuccess->text(), QStringLiteral("0%"));
+            QCOMPARE(QApplication::focusWidget(), window->btStart);
+        } else if (effect == "reset") {
+            QCOMPARE(window->questionCount(), 0);
+            QCOMPARE(window->correctCount(), 0);
+            for (const QString& t : after)
+                QVERIFY(t.isEmpty());
+            QVERIFY(window->edQuestion->text().isEmpty());
+        } else if (effect == "scoreEmptied") {
+            QVERIFY(window->edCorrect->text().isEmpty());
+            QVERIFY(window->edSuccess->text().isEmpty());
+            QCOMPARE(BoxColor(window->edSuccess), clDefault);
+            QCOMPARE(after, before);
+            QCOMPARE(window->questionCount(), questionsBefore);
+        } else if (effect == "none") {
+            QCOMPARE(after, before);
+            QCOMPARE(window->edCorrect->text(), correctBefore);
+        } else if (effect == "toggled") {
+            QVERIFY(!window->mCircuitsRLC1->isChecked());
+            QCOMPARE(after, before);
+            // The flag follows the check mark: with series off, the next one is parallel.
+            if (caption() != "Check" && caption() != "View") {
+                script(1, 1);
+                press();
+                QCOMPARE(window->Title->text(), QStringLiteral("Resonance parallel RLC circuit."));
+            }
+        }
+    }
+
+    void givenValueCases_data()
+    {
+        QTest::addColumn<int>("givenCase");
+        QTest::addColumn<QString>("toFind");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("1: L and C given") << 1 << "edF" << "edXL";
+        QTest::newRow("2: L and fr given") << 2 << "edC" << "edC";
+        QTest::newRow("3: C and fr given") << 3 << "edL" << "edL";
+    }
+
+    void givenValueCases()
+    {
+        QFETCH(int, givenCase);
+        QFETCH(QString, toFind);
+        QFETCH(QString, focused);
+        // A case before it leaves other boxes to fill in, so every setting has to change.
+        pose(2, givenCase % 3 + 1);
+        press();
+        pose(1, givenCase);
+        for (const char* name : {"edL", "edC", "edF"}) {
+            auto* box = window->findChild<QLineEdit*>(name);
+            const bool open = toFind == name;
+            QCOMPARE(box->isReadOnly(), !open);
+            QCOMPARE(box->focusPolicy(), open ? Qt::StrongFocus : Qt::ClickFocus);
+            QCOMPARE(BoxColor(box), open ? clDefault : clCream);
+            const int position = FieldNames().indexOf(name) + 1;
+            QCOMPARE(box->text(), open ? QString() : text(window->answers()[position]));
+        }
+        QCOMPARE(window->edVS->text(), text(window->answers()[rlc::posVS]));
+        QCOMPARE(window->edR->text(), text(window->answers()[rlc::posR]));
+        QCOMPARE(BoxColor(window->edVS), clDefault);
+        QCOMPARE(window->edVS->focusPolicy(), Qt::ClickFocus);
+        QVERIFY(!window->edVS->isReadOnly());
+        QVERIFY(window->edR->isReadOnly());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(window->Title->text(), QStringLiteral("Resonance series RLC circuit."));
+        QVERIFY(IsBluish(CentreColour(window->imCircuit)));
+        QCOMPARE(window->laVIL->text(), QStringLiteral("VL"));
+    }
+
+    void fullyRightInTheUsersFormat_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("point decimal") << false;
+        QTest::newRow("comma decimal, point thousands") << true;
+    }
+
+    void fullyRightInTheUsersFormat()
+    {
+        QFETCH(bool, comma);
+        if (comma)
+            open(CommaFormat);
+        pose(2, 2);
+        typeAnswers();
+        QTest::keyClicks(window->edVS, "not judged");
+        QStringList typed;
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            typed << field(i)->text();
+        QCOMPARE(typed.join(' ').contains(comma ? '.' : ','), false);
+        press();
+        QCOMPARE(window->edQuestion->text(), QStringLiteral("1"));
+        QCOMPARE(window->edCorrect->text(), QStringLiteral("1"));
+        QCOMPARE(window->edSuccess->text(), QStringLiteral("100%"));
+        QCOMPARE(BoxColor(window->edSuccess), clLime);
+        QCOMPARE(CentreColour(window->imEval), QColor(Qt::darkGreen));
+        for (int i = 1; i <= rlc::PositionCount; ++i) {
+            QCOMPARE(field(i)->text(), typed[i - 1]);
+            QCOMPARE(FontColor(field(i)), clDefault);
+        }
+        QCOMPARE(caption(), QStringLiteral("Next"));
+        QCOMPARE(window->laVIL->text(), QStringLiteral("IL"));
+    }
+
+    void judgingOneBox_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("entry"); // %1 stands for the answer as rendered
+        QTest::addColumn<bool>("right");
+        QTest::newRow("wrong value") << int(rlc::posXC) << "1%1" << false;
+        QTest::newRow("empty box") << int(rlc::posZ) << "" << false;
+        QTest::newRow("blanks around") << int(rlc::posQ) << "  %1 " << true;
+        QTest::newRow("more decimals that agree") << int(rlc::posI) << "%1" << true;
+        QTest::newRow("last box wrong") << int(rlc::posVIC) << "-%1" << false;
+    }
+
+    void judgingOneBox()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, entry);
+        QFETCH(bool, right);
+        pose(1, 1);
+        typeAnswers();
+        const double answer = window->answers()[position];
+        QString typed = entry.arg(text(answer));
+        if (QByteArray(QTest::currentDataTag()) == "more decimals that agree")
+            typed = QString::number(answer, 'f', 6);
+        field(position)->clear();
+        QTest::keyClicks(field(position), typed);
+        press();
+
+        QCOMPARE(field(position)->text(), right ? typed : text(answer));
+        QCOMPARE(FontColor(field(position)), right ? clDefault : clRed);
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            if (i != position)
+                QCOMPARE(FontColor(field(i)), clDefault);
+        QCOMPARE(window->edCorrect->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(window->edSuccess->text(), right ? QStringLiteral("100%") : QStringLiteral("0%"));
+        QCOMPARE(BoxColor(window->edSuccess), right ? clLime : clRed);
+        QCOMPARE(CentreColour(window->imEval), QColor(right ? Qt::darkGreen : Qt::darkRed));
+    }
+
+    void bandEdges_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("posed");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<TColor>("band");
+        QTest::newRow("1 of 2") << 1 << 2 << "50%" << clYellow;
+        QTest::newRow("3 of 5") << 3 << 5 << "60%" << clLime;
+        QTest::newRow("2 of 3") << 2 << 3 << "67%" << clLime;
+        QTest::newRow("1 of 3") << 1 << 3 << "33%" << clRed;
+    }
+
+    void bandEdges()
+    {
+        QFETCH(int, right);
+        QFETCH(int, posed);
+        QFETCH(QString, rate);
+        QFETCH(TColor, band);
+        for (int k = 0; k < posed; ++k) {
+            pose(k % 2 + 1, k % 3 + 1);
+            if (k < right)
+                typeAnswers();
+            press();
+        }
+        QCOMPARE(window->edQuestion->text(), QString::number(posed));
+        QCOMPARE(window->edCorrect->text(), QString::number(right));
+        QCOMPARE(window->edSuccess->text(), rate);
+        QCOMPARE(BoxColor(window->edSuccess), band);
+    }
+
+    void onlyParallelEnabled()
+    {
+        window->mCircuitsRLC1->trigger();
+        dir->remove("RLC1.jpg");
+        TDialogRecorder dialogs;
+        for (int k = 0; k < 3; ++k) {
+            pose(1, k + 1); // the series draw is refused and drawn again
+            QCOMPARE(window->Title->text(), QStringLiteral("Resonance parallel RLC circuit."));
+            QVERIFY(IsGreenish(CentreColour(window->imCircuit)));
+            press();
+        }
+        QVERIFY(dialogs.shown.empty());
+    }
+
+    void testNewInMidExercise()
+    {
+        pose(2, 1);
+        typeAnswers();
+        press();
+        pose(2, 3);
+        QTest::keyClicks(window->edXL, "12");
+        window->mTestNew->trigger();
+        QCOMPARE(caption(), QStringLiteral("Start"));
+        QCOMPARE(window->questionCount(), 0);
+        QCOMPARE(window->correctCount(), 0);
+        for (QLineEdit* box : {window->edQuestion, window->edCorrect, window->edSuccess})
+            QVERIFY(box->text().isEmpty());
+        QCOMPARE(BoxColor(window->edSuccess), clDefault);
+        for (int i = 1; i <= rlc::PositionCount; ++i) {
+            QVERIFY(field(i)->text().isEmpty());
+            QCOMPARE(BoxColor(field(i)), clDefault);
+        }
+        QVERIFY(window->imEval->pixmap().isNull());
+        QCOMPARE(window->Title->text(), QStringLiteral("Resonance parallel RLC circuit."));
+        QVERIFY(IsGreenish(CentreColour(window->imCircuit)));
+        QVERIFY(!window->edL->isReadOnly()); // the last exercise's settings stay
+        QCOMPARE(window->laVIL->text(), QStringLiteral("IL"));
+    }
+
+    void circuitPictureFailure_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Unable to open file \"%1\": No such file or directory";
+        QTest::newRow("not a JPEG") << QByteArray("plain text") << "Unable to read picture \"%1\": ";
+    }
+
+    void circuitPictureFailure()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        pose(2, 1);
+        typeAnswers();
+        press();
+        dir->remove("RLC1.jpg");
+        if (!content.isEmpty())
+            dir->writeBytes("RLC1.jpg", content);
+        TDialogRecorder dialogs;
+        pose(1, 3);
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QVERIFY2(dialogs.shown[0].text.startsWith(message.arg(dir->path("RLC1.jpg"))),
+                 qPrintable(dialogs.shown[0].text));
+        // Posed up to the picture, then stopped: not counted, not to be checked.
+        QCOMPARE(window->Title->text(), QStringLiteral("Resonance series RLC circuit."));
+        QCOMPARE(window->edC->text(), text(window->answers()[rlc::posC]));
+        QVERIFY(!window->edL->isReadOnly());
+        QVERIFY(IsGreenish(CentreColour(window->imCircuit)));
+        QCOMPARE(caption(), QStringLiteral("Next"));
+        QCOMPARE(window->questionCount(), 1);
+        QCOMPARE(window->edQuestion->text(), QStringLiteral("1"));
+        // Exercises of the other type still work.
+        pose(2, 2);
+        QCOMPARE(caption(), QStringLiteral("Check"));
+        QCOMPARE(window->questionCount(), 2);
+    }
+
+    void evaluationPictureFailureCountsOnce_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("correct.png missing") << true;
+        QTest::newRow("false.png missing") << false;
+    }
+
+    void evaluationPictureFailureCountsOnce()
+    {
+        QFETCH(bool, right);
+        dir->remove(right ? "correct.png" : "false.png");
+        TDialogRecorder dialogs;
+        pose(1, 2);
+        if (right)
+            typeAnswers();
+        press();
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].text,
+                 QStringLiteral("Unable to open file \"%1\": No such file or directory")
+                     .arg(right ? "correct.png" : "false.png"));
+        QCOMPARE(window->edCorrect->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(window->edSuccess->text(), right ? QStringLiteral("100%") : QStringLiteral("0%"));
+        QCOMPARE(BoxColor(window->edSuccess), right ? clLime : clRed);
+        QCOMPARE(FontColor(window->edXL), right ? clDefault : clRed);
+        QCOMPARE(caption(), QStringLiteral("Next"));
+        QVERIFY(window->imEval->pixmap().isNull());
+        // The next press poses a new exercise instead of counting this one again.
+        pose(1, 1);
+        QCOMPARE(caption(), QStringLiteral("Check"));
+        QCOMPARE(window->correctCount(), right ? 1 : 0);
+        QCOMPARE(window->questionCount(), 2);
+    }
+
+    void unreadableEntryChangesNothing_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("letters in the fifth box") << false << "abc";
+        QTest::newRow("12.5 under a comma locale") << true << "12.5";
+        QTest::newRow("markup is shown as typed") << false << "<b>1</b>";
+    }
+
+    void unreadableEntryChangesNothing()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, entry);
+        if (comma)
+            open(CommaFormat);
+        pose(1, 1); // a first exercise judged right, so that the score has something to keep
+        typeAnswers();
+        press();
+        pose(1, 2); // edC, the fourth box, is to be found
+        typeAnswers();
+        window->edC->clear();
+        QTest::keyClicks(window->edC, "1"); // wrong, before the bad entry
+        window->edXL->clear();
+        QTest::keyClicks(window->edXL, entry);
+        QStringList before;
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            before << field(i)->text();
+
+        TDialogRecorder dialogs;
+        press();
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].text, QStringLiteral("\"%1\" is an invalid float").arg(entry));
+        QCOMPARE(dialogs.shown[0].format, Qt::PlainText);
+        QStringList after;
+        for (int i = 1; i <= rlc::PositionCount; ++i) {
+            after << field(i)->text();
+            QCOMPARE(FontColor(field(i)), clDefault);
+        }
+        QCOMPARE(after, before);
+        QCOMPARE(caption(), QStringLiteral("Check"));
+        QCOMPARE(window->edCorrect->text(), QStringLiteral("1"));
+        QCOMPARE(window->edSuccess->text(), QStringLiteral("100%"));
+        QVERIFY(window->imEval->pixmap().isNull());
+
+        // Mended, the wrong box is still the student's own at the next press.
+        window->edXL->clear();
+        QTest::keyClicks(window->edXL, text(window->answers()[rlc::posXL]));
+        press();
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(window->edC->text(), text(window->answers()[rlc::posC]));
+        QCOMPARE(FontColor(window->edC), clRed);
+        QCOMPARE(window->edCorrect->text(), QStringLiteral("1"));
+        QCOMPARE(window->edSuccess->text(), QStringLiteral("50%"));
+    }
+};
+
+QTEST_MAIN(CycleTest)
+#include "cycle_test.moc"
