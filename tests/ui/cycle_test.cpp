@@ -51,11 +51,6 @@ private:
         return QString::fromStdString(rlc::FormatValue(value, 2, format));
     }
     QLineEdit* field(int i) const { return window->findChild<QLineEdit*>(FieldNames().at(i - 1)); }
-    static QStringList FieldNames()
-    {
-        return {"edVS", "edR", "edL", "edC", "edXL", "edXC", "edZ", "edF",
-                "edI", "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
-    }
     QString caption() const { return window->btStart->text(); }
     void press() { QTest::mouseClick(window->btStart, Qt::LeftButton); }
 

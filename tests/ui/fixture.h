@@ -15,6 +15,13 @@
 #include <deque>
 #include <vector>
 
+// The names of the quantity boxes in field order.
+inline QStringList FieldNames()
+{
+    return {"edVS", "edR", "edL", "edC", "edXL", "edXC", "edZ", "edF",
+            "edI", "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
+}
+
 // What a modal box showed; the box itself is gone once its handler returns.
 struct TShownBox {
     QString caption;
