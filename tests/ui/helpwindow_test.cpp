@@ -128,13 +128,26 @@ private slots:
         QCOMPARE(help->HelpText->toPlainText(), shown);
     }
 
-    void missingFileLeavesAHiddenWindowHidden()
+    void unopenableFileLeavesAHiddenWindowHidden_data()
     {
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << false
+                                 << "Unable to open file \"help.txt\": No such file or directory";
+        QTest::newRow("a directory") << true
+                                     << "Unable to open file \"help.txt\": file to open is a directory";
+    }
+
+    void unopenableFileLeavesAHiddenWindowHidden()
+    {
+        QFETCH(bool, directory);
+        QFETCH(QString, message);
+        if (directory)
+            QVERIFY(QDir(workingDir->path(".")).mkdir("help.txt"));
         TDialogRecorder dialogs;
         window->mHelpProgram->trigger();
         QCOMPARE(dialogs.shown.size(), size_t(1));
-        QCOMPARE(dialogs.shown[0].text,
-                 QStringLiteral("Unable to open file \"help.txt\": No such file or directory"));
+        QCOMPARE(dialogs.shown[0].text, message);
         QCOMPARE(dialogs.shown[0].icon, QMessageBox::Critical);
         QVERIFY(!help->isVisible());
     }
