@@ -12,9 +12,12 @@ QString DecodeHelpText(const QByteArray& bytes)
         QByteArrayView bytes;
         QStringConverter::Encoding encoding;
     };
-    // UTF-32 marks are deliberately not recognised: FF FE 00 00 is UTF-16LE text.
+    // UTF-32 marks too, since no text starts with U+0000; the UTF-32LE mark begins with
+    // the UTF-16LE one, so it is looked for first.
     static const TMark marks[] = {
         {"\xEF\xBB\xBF", QStringConverter::Utf8},
+        {QByteArrayView("\xFF\xFE\0\0", 4), QStringConverter::Utf32LE},
+        {QByteArrayView("\0\0\xFE\xFF", 4), QStringConverter::Utf32BE},
         {"\xFF\xFE", QStringConverter::Utf16LE},
         {"\xFE\xFF", QStringConverter::Utf16BE},
     };

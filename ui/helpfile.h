@@ -1,4 +1,5 @@
-// Reading of the plain-text help file: encoding by byte-order mark, UTF-8 without one.
+// Reading of the plain-text help file: encoding by byte-order mark (UTF-8, UTF-16 or
+// UTF-32, either byte order), UTF-8 without one.
 #pragma once
 
 #include <QByteArray>

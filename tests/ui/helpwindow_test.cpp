@@ -82,6 +82,11 @@ private slots:
         QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + Utf16(t, true) << t;
         QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF") + Utf16(t, false) << t;
         QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0h\0\0\0\x3A\x21\0\0", 12)
+                                  << QStringLiteral("h\u213A");
+        QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF\0\0\0h", 8) << QStringLiteral("h");
+        QTest::newRow("UTF-32BE cut off") << QByteArray("\0\0\xFE\xFF\0\0\0h\0", 9)
+                                          << QStringLiteral("h\uFFFD");
         QTest::newRow("mark only") << QByteArray("\xFF\xFE") << QString();
         QTest::newRow("invalid UTF-8") << QByteArray("a\xC3(b\xFF") << QStringLiteral("a\uFFFD(b\uFFFD");
         QTest::newRow("cut-off UTF-8 at the end") << QByteArray("ab\xE2\x9C")
