@@ -1,5 +1,6 @@
 #include "design.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -17,6 +18,21 @@ void ApplyPixelFont(QWidget* widget)
     widget->setFont(font);
 }
 
+// The pixel layout leaves room for the row labels only in faces as narrow as the one it was
+// drawn with; the first of these that is installed replaces the platform's default.
+void ApplyFontFamily(QWidget* widget)
+{
+    const QStringList families = widget->property("fontFamilies").toStringList();
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family)) {
+            QFont font = widget->font();
+            font.setFamily(family);
+            widget->setFont(font);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void FitToText(QWidget* label)
@@ -27,7 +43,9 @@ void FitToText(QWidget* label)
 
 void ApplyStoredDesign(QWidget* window)
 {
-    // The window first, so that its children inherit its size unless they store their own.
+    // The window first, so that its children inherit its face and size unless they store
+    // their own.
+    ApplyFontFamily(window);
     ApplyPixelFont(window);
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* child : children)

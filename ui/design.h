@@ -5,6 +5,7 @@ class QWidget;
 
 // Applies the dynamic properties of a window built from its .ui file:
 //   fontPixelSize  font height in pixels (Designer stores only point sizes);
+//   fontFamilies   faces to prefer, in order, over the platform's default;
 //   autoSize       a label that sizes itself to its text;
 //   designLeft, designTop, clientWidth, clientHeight  the window's stored geometry, the
 //                  client area excluding the menu bar (uic never places a top-level window).

@@ -235,6 +235,24 @@ private slots:
         }
     }
 
+    // Labels size themselves to their text; in either wording none may run into a box
+    // or another label.
+    void noControlOverlapsAnother()
+    {
+        for (auto type : {rlc::ctSeries, rlc::ctParallel}) {
+            window->RelabelCircuitRows(type);
+            const auto controls = window->centralWidget()->findChildren<QWidget*>(
+                QString(), Qt::FindDirectChildrenOnly);
+            for (QWidget* a : controls) {
+                for (QWidget* b : controls) {
+                    if (a != b && a->geometry().intersects(b->geometry()))
+                        QFAIL(qPrintable(QStringLiteral("%1 overlaps %2")
+                                             .arg(a->objectName(), b->objectName())));
+                }
+            }
+        }
+    }
+
     void relabelCircuitRows_data()
     {
         QTest::addColumn<int>("circuitType");
