@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in its data directory: the main window appears with
 # its stored size and is not blank; Help > Help opens the help window; Test > Exit ends
-# the program with exit code 0 although the help window is still open.
+# the program with exit code 0 although the help window is still open. At scale 1.5 the
+# window is one and a half times as large.
 # usage: smoke_test.sh <quorvel binary> <data directory>
 set -euo pipefail
 
@@ -57,4 +58,23 @@ rc=0
 wait "$pid" || rc=$?
 pid=
 [ "$rc" -eq 0 ] || fail "exit code $rc"
+
+# On a dense screen the whole window grows by the scale factor, keeping its proportions.
+QT_SCALE_FACTOR=1.5 "$binary" &
+pid=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits$' | head -n1) \
+  || fail "the main window did not appear at scale 1.5"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+echo "main window at scale 1.5: ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" -ge 1801 ] && [ "$WIDTH" -le 1802 ] || fail "width $WIDTH at scale 1.5, expected 1802"
+[ "$HEIGHT" -gt 678 ] && [ "$HEIGHT" -lt 780 ] || fail "height $HEIGHT at scale 1.5, expected 678 and a menu bar"
+xdotool mousemove --window "$main" 37 15 click 1
+sleep 0.5
+xdotool key Down Down Return
+rc=0
+timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end at scale 1.5"
+wait "$pid" || rc=$?
+pid=
+[ "$rc" -eq 0 ] || fail "exit code $rc at scale 1.5"
 echo "PASS"
