@@ -152,6 +152,7 @@ void TfQuorvel::ClearFields()
         Fields[i]->setText(QString());
         SetFontColor(Fields[i], clDefault);
         SetBoxColor(Fields[i], clDefault);
+        Fields[i]->setAccessibleDescription(QString());
     }
     imEval->clear();
     imEval->setAccessibleDescription(QString());
@@ -325,6 +326,8 @@ void TfQuorvel::JudgeAnswers()
         if (const auto& correction = judgement.Corrections[i]) {
             Fields[i]->setText(QString::fromStdString(*correction));
             SetFontColor(Fields[i], clRed);
+            // The red is not the only sign: a screen reader says so too.
+            Fields[i]->setAccessibleDescription(QStringLiteral("Wrong: the right value is shown"));
         }
     }
     const rlc::TScore score = rlc::ScoreExercise(judgement.AllRight, QuestionCount, CorrectCount);

@@ -122,8 +122,13 @@ private slots:
         const QString description = Accessible(window->imEval, QAccessible::Description);
         QCOMPARE(description, right ? QStringLiteral("All answers right")
                                     : QStringLiteral("Some answers wrong"));
+        // Each corrected box says so; any other is described by its hint, as Qt does.
+        QCOMPARE(Accessible(window->edXL, QAccessible::Description),
+                 right ? window->edXL->toolTip() : QStringLiteral("Wrong: the right value is shown"));
+        QCOMPARE(Accessible(window->edVS, QAccessible::Description), window->edVS->toolTip());
         window->mTestNew->trigger();
         QVERIFY(Accessible(window->imEval, QAccessible::Description).isEmpty());
+        QCOMPARE(Accessible(window->edXL, QAccessible::Description), window->edXL->toolTip());
     }
 };
 
