@@ -20,15 +20,20 @@ unset QT_QPA_PLATFORM
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cd "$datadir"
-"$binary" &
-pid=$!
+# Starts the program with the given environment and waits for its main window: sets pid,
+# main and the window's X, Y, WIDTH and HEIGHT.
+start_program() {
+  env "$@" "$binary" &
+  pid=$!
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits$' | head -n1) \
+    || fail "the main window did not appear ($*)"
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  echo "main window ($*): ${WIDTH}x${HEIGHT} at ${X},${Y}"
+}
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits$' | head -n1) \
-  || fail "the main window did not appear"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$main")"
-echo "main window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
+cd "$datadir"
+start_program QT_SCALE_FACTOR=1
 [ "$WIDTH" -eq 1201 ] || fail "width $WIDTH, expected 1201"
 # The height is the client area of 452 plus the menu bar, whose height is the style's.
 [ "$HEIGHT" -gt 452 ] && [ "$HEIGHT" -lt 520 ] || fail "height $HEIGHT, expected 452 and a menu bar"
@@ -60,13 +65,7 @@ pid=
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 
 # On a dense screen the whole window grows by the scale factor, keeping its proportions.
-QT_SCALE_FACTOR=1.5 "$binary" &
-pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits$' | head -n1) \
-  || fail "the main window did not appear at scale 1.5"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$main")"
-echo "main window at scale 1.5: ${WIDTH}x${HEIGHT}"
+start_program QT_SCALE_FACTOR=1.5
 [ "$WIDTH" -ge 1801 ] && [ "$WIDTH" -le 1802 ] || fail "width $WIDTH at scale 1.5, expected 1802"
 [ "$HEIGHT" -gt 678 ] && [ "$HEIGHT" -lt 780 ] || fail "height $HEIGHT at scale 1.5, expected 678 and a menu bar"
 xdotool mousemove --window "$main" 37 15 click 1

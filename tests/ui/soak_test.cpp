@@ -1,7 +1,7 @@
 // Ten thousand exercises posed and judged in a row, with every kind of entry and the
 // menus used in between: the counters and the cycle stay consistent and nothing leaks
 // (LeakSanitizer checks the last part in the sanitizer build).
-#include "../ui/fixture.h"
+#include "fixture.h"
 
 #include "formatting.h"
 #include "quorvel.h"

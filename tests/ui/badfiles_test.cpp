@@ -1,6 +1,6 @@
 // Damaged, missing and unusual data files, through the real handlers: each gives a clear
 // error or shows what it holds, and leaves the window as a failed handler leaves it.
-#include "../ui/fixture.h"
+#include "fixture.h"
 
 #include "help.h"
 #include "quorvel.h"
@@ -72,17 +72,16 @@ void Damage(const TWorkingDir& dir, const QString& name, TDamage damage)
     }
 }
 
-void AddDamageRows()
-{
-    QTest::addColumn<int>("damage");
-    QTest::addColumn<bool>("mayShow"); // a decoder may still accept a cut-off picture
-    QTest::newRow("missing") << int(Missing) << false;
-    QTest::newRow("empty") << int(Empty) << false;
-    QTest::newRow("truncated") << int(Truncated) << true;
-    QTest::newRow("garbage") << int(Garbage) << false;
-    QTest::newRow("wrong type") << int(WrongType) << false;
-    QTest::newRow("directory") << int(Directory) << false;
-}
+struct TDamageRow {
+    const char* tag;
+    TDamage damage;
+    bool mayShow; // a decoder may still accept a cut-off picture
+};
+const TDamageRow DamageRows[] = {
+    {"missing", Missing, false},     {"empty", Empty, false},
+    {"truncated", Truncated, true},  {"garbage", Garbage, false},
+    {"wrong type", WrongType, false}, {"directory", Directory, false},
+};
 
 void FillAllRight(TfQuorvel& w)
 {
@@ -94,7 +93,13 @@ void FillAllRight(TfQuorvel& w)
 
 } // namespace
 
-void BadFilesTest::circuitPicture_data() { AddDamageRows(); }
+void BadFilesTest::circuitPicture_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<bool>("mayShow");
+    for (const TDamageRow& row : DamageRows)
+        QTest::newRow(row.tag) << int(row.damage) << row.mayShow;
+}
 
 void BadFilesTest::circuitPicture()
 {
@@ -135,15 +140,8 @@ void BadFilesTest::evaluationPicture_data()
     QTest::addColumn<int>("damage");
     QTest::addColumn<bool>("mayShow");
     for (const char* name : {"correct.png", "false.png"}) {
-        const auto row = [&](const char* tag, TDamage d, bool mayShow) {
-            QTest::addRow("%s %s", name, tag) << QString::fromLatin1(name) << int(d) << mayShow;
-        };
-        row("missing", Missing, false);
-        row("empty", Empty, false);
-        row("truncated", Truncated, true);
-        row("garbage", Garbage, false);
-        row("wrong type", WrongType, false);
-        row("directory", Directory, false);
+        for (const TDamageRow& row : DamageRows)
+            QTest::addRow("%s %s", name, row.tag) << QString::fromLatin1(name) << int(row.damage) << row.mayShow;
     }
 }
 
