@@ -4,7 +4,7 @@ QUORVEL_PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-liberation2
-  binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin
+  binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin python3
 )
 
 install_missing_packages() {
