@@ -111,13 +111,8 @@ private slots:
         TDialogRecorder dialogs;
         pose(1);
         QVERIFY(Accessible(window->imEval, QAccessible::Description).isEmpty());
-        if (right) {
-            for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
-                QLineEdit* box = window->findChild<QLineEdit*>(FieldNames().at(i - 1));
-                if (!box->isReadOnly())
-                    box->setText(QString::fromStdString(rlc::FormatValue(window->answers()[i], 2)));
-            }
-        }
+        if (right)
+            TypeAllAnswers(*window);
         window->btStart->click();
         const QString description = Accessible(window->imEval, QAccessible::Description);
         QCOMPARE(description, right ? QStringLiteral("All answers right")

@@ -83,14 +83,6 @@ const TDamageRow DamageRows[] = {
     {"wrong type", WrongType, false}, {"directory", Directory, false},
 };
 
-void FillAllRight(TfQuorvel& w)
-{
-    QLineEdit* const fields[] = {w.edVS, w.edR, w.edL, w.edC, w.edXL, w.edXC, w.edZ, w.edF,
-                                 w.edI, w.edQ, w.edBW, w.edFL, w.edFH, w.edVIL, w.edVIC};
-    for (int i = rlc::posL; i <= rlc::PositionCount; ++i)
-        fields[i - 1]->setText(QString::fromStdString(rlc::FormatValue(w.answers()[i], 2)));
-}
-
 } // namespace
 
 void BadFilesTest::circuitPicture_data()
@@ -157,7 +149,7 @@ void BadFilesTest::evaluationPicture()
     window.btStartClick();
     const bool right = name == QLatin1String("correct.png");
     if (right)
-        FillAllRight(window);
+        TypeAllAnswers(window);
     Damage(dir, name, TDamage(damage));
     window.btStartClick();
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "dialogs.h"
+#include "formatting.h"
 #include "generation.h"
+#include "quorvel.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -20,6 +22,26 @@ inline QStringList FieldNames()
 {
     return {"edVS", "edR", "edL", "edC", "edXL", "edXC", "edZ", "edF",
             "edI", "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
+}
+
+// The quantity boxes of a main window in field order.
+inline rlc::TByPosition<QLineEdit*> FieldsOf(const TfQuorvel& window)
+{
+    rlc::TByPosition<QLineEdit*> fields;
+    const QStringList names = FieldNames();
+    for (int i = 1; i <= rlc::PositionCount; ++i)
+        fields[i] = window.findChild<QLineEdit*>(names.at(i - 1));
+    return fields;
+}
+
+// Types the right answer, as the program would show it, into every box to fill in.
+inline void TypeAllAnswers(TfQuorvel& window, const rlc::TNumberFormat& format = {})
+{
+    const auto fields = FieldsOf(window);
+    for (int i = rlc::posL; i <= rlc::PositionCount; ++i) {
+        if (!fields[i]->isReadOnly())
+            fields[i]->setText(QString::fromStdString(rlc::FormatValue(window.answers()[i], 2, format)));
+    }
 }
 
 // What a modal box showed; the box itself is gone once its handler returns.

@@ -38,13 +38,6 @@ QString TextFor(std::mt19937& rnd, double answer)
     }
 }
 
-// The quantity boxes in field order.
-rlc::TByPosition<QLineEdit*> FieldsOf(TfQuorvel& w)
-{
-    return {{w.edVS, w.edR, w.edL, w.edC, w.edXL, w.edXC, w.edZ, w.edF, w.edI, w.edQ, w.edBW,
-             w.edFL, w.edFH, w.edVIL, w.edVIC}};
-}
-
 } // namespace
 
 void SoakTest::tenThousandCycles()
