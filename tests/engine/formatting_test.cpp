@@ -24,6 +24,7 @@ struct Row {
     double value;
     const char* text;
 };
+void PrintTo(const Row& r, std::ostream* os) { *os << r.value << " -> " << r.text; }
 
 // The rendering table a student sees: ties on the double product, half to even.
 const Row TwoDecimals[] = {

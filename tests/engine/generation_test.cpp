@@ -147,6 +147,7 @@ struct Enabled {
     const char* name;
     TCircuitEnabled enabled;
 };
+void PrintTo(const Enabled& e, std::ostream* os) { *os << e.name; }
 
 class SeededGenerations : public testing::TestWithParam<Enabled> {};
 
@@ -209,6 +210,7 @@ struct Share {
     TGivenCase givenCase;
     double percent;
 };
+void PrintTo(const Share& s, std::ostream* os) { *os << s.percent << " %"; }
 
 class AcceptanceShares : public testing::TestWithParam<Share> {};
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace rlc {
 namespace {
@@ -19,6 +20,22 @@ struct Reading {
     const char* text;
     double value;
 };
+// Test names show control characters and non-ASCII bytes as \xHH.
+std::string Escaped(std::string_view text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            const char* hex = "0123456789ABCDEF";
+            out += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+        }
+    }
+    return out + '"';
+}
+
+void PrintTo(const Reading& r, std::ostream* os) { *os << Escaped(r.text); }
 
 class ReadsWithPoint : public testing::TestWithParam<Reading> {};
 
@@ -53,6 +70,10 @@ struct Invalid {
     const char* text;
     TNumberFormat fmt;
 };
+void PrintTo(const Invalid& c, std::ostream* os)
+{
+    *os << Escaped(c.text) << " with " << Escaped(c.fmt.DecimalSeparator + c.fmt.ThousandSeparator);
+}
 
 class InvalidEntries : public testing::TestWithParam<Invalid> {};
 
@@ -99,6 +120,7 @@ struct Comparison {
     double typed, answer;
     bool same;
 };
+void PrintTo(const Comparison& c, std::ostream* os) { *os << c.typed << " vs " << c.answer; }
 
 class SameAtTwoDecimalsCases : public testing::TestWithParam<Comparison> {};
 
@@ -200,6 +222,7 @@ struct ScoreRow {
     const char* text;
     TBandColour band;
 };
+void PrintTo(const ScoreRow& r, std::ostream* os) { *os << r.right << " of " << r.posed; }
 
 class ScoreExamples : public testing::TestWithParam<ScoreRow> {};
 

@@ -15,6 +15,7 @@ struct WorkedExample {
     TValues in;       // VS, R and the two given values
     TValues expected; // every quantity to four decimals
 };
+void PrintTo(const WorkedExample& ex, std::ostream* os) { *os << ex.name; }
 
 // The reference results of a teacher's worked examples, to four decimals.
 const WorkedExample Examples[] = {
