@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace rlc {
 
+// text is quoted exactly as it was passed, blanks and all
+inline std::string ConvertErrorMessage(const std::string& text)
+{
+    return '"' + text + "\" is an invalid float";
+}
+
 struct EConvertError : std::runtime_error {
-    // text is quoted exactly as it was passed, blanks and all
-    explicit EConvertError(const std::string& text)
-        : std::runtime_error('"' + text + "\" is an invalid float") {}
+    explicit EConvertError(const std::string& text) : std::runtime_error(ConvertErrorMessage(text)) {}
 };
 
 struct EInvalidOp : std::runtime_error {
@@ -23,6 +28,21 @@ struct EOverflow : std::runtime_error {
 
 struct EZeroDivide : std::runtime_error {
     EZeroDivide() : std::runtime_error("Floating point division by zero") {}
+};
+
+// A judged entry that cannot be read or compared. One type for every such failure, so the
+// window can name the box and quote the text in its own words. Message is the exact
+// message of the underlying error at full length; what(), a C string, ends at a NUL.
+enum class TEntryErrorKind { Conversion, InvalidOp, Overflow };
+
+struct EEntryError : std::runtime_error {
+    EEntryError(TEntryErrorKind kind, int position, std::string text, std::string message)
+        : std::runtime_error(message), Kind(kind), Position(position), Text(std::move(text)),
+          Message(std::move(message)) {}
+    TEntryErrorKind Kind;
+    int Position;
+    std::string Text; // the typed text, full length (it may hold NULs)
+    std::string Message;
 };
 
 // Round to nearest, a half to even, into int64. EInvalidOp for NaN, infinities and

@@ -200,21 +200,36 @@ TEST_F(JudgingFixture, WrongAndEmptyBoxesGetTheirAnswer)
 
 TEST_F(JudgingFixture, TheFirstBadEntryRaisesBeforeAnyVerdict)
 {
-    texts[posL] = "1";        // wrong, but nothing may be reported
-    texts[posXL] = "twelve";  // position 5
-    texts[posZ] = "1e400";    // a later error is not the one raised
-    try {
-        JudgeExercise(texts, answers, Comma);
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "\"twelve\" is an invalid float");
+    struct Row {
+        int position;
+        std::string text;
+        TEntryErrorKind kind;
+        std::string message;
+    };
+    const std::string withNul("12\0" "3", 4);
+    const Row rows[] = {
+        {posXL, "twelve", TEntryErrorKind::Conversion, "\"twelve\" is an invalid float"},
+        {posXL, "   ", TEntryErrorKind::Conversion, "\"   \" is an invalid float"}, // not empty
+        {posXL, "12.5", TEntryErrorKind::Conversion, "\"12.5\" is an invalid float"}, // point, comma format
+        {posFH, "1e307", TEntryErrorKind::Overflow, "Floating point overflow"},
+        {posQ, "inf", TEntryErrorKind::InvalidOp, "Invalid floating point operation"},
+        {posL, withNul, TEntryErrorKind::Conversion, "\"" + withNul + "\" is an invalid float"},
+    };
+    for (const Row& row : rows) {
+        TFieldTexts bad = texts;
+        bad[posVIC] = "1";       // wrong, but nothing may be reported
+        bad[posVIL] = "1e400";   // a later error is not the one raised
+        bad[row.position] = row.text;
+        try {
+            JudgeExercise(bad, answers, Comma);
+            ADD_FAILURE() << row.text;
+        } catch (const EEntryError& e) {
+            EXPECT_EQ(e.Kind, row.kind) << row.text;
+            EXPECT_EQ(e.Position, row.position) << row.text;
+            EXPECT_EQ(e.Text, row.text);
+            EXPECT_EQ(e.Message, row.message);
+        }
     }
-    texts[posXL] = "1e307";
-    EXPECT_THROW(JudgeExercise(texts, answers, Comma), EOverflow);
-    texts[posXL] = "   ";     // blanks only are not empty
-    EXPECT_THROW(JudgeExercise(texts, answers, Comma), EConvertError);
-    texts[posXL] = "12.5";    // a point under a comma format
-    EXPECT_THROW(JudgeExercise(texts, answers, Comma), EConvertError);
 }
 
 struct ScoreRow {
