@@ -6,6 +6,7 @@
 #include "help.h"
 #include "helpfile.h"
 #include "judging.h"
+#include "pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +27,6 @@ const QString Next = QStringLiteral("Next");
 // Tab stop off keeps a box clickable but out of the Tab sequence.
 void SetTabStop(QWidget* box, bool on) { box->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 
-std::runtime_error FileError(const char* what, const QString& path, const QString& reason)
-{
-    return std::runtime_error(
-        QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(what), path, reason).toStdString());
-}
-
 TColor BandColor(rlc::TBandColour band)
 {
     switch (band) {
@@ -50,19 +45,6 @@ QString CircuitPicturePath(rlc::TCircuitType CircuitType)
 }
 
 } // namespace
-
-void LoadPicture(QLabel* box, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("Unable to open file", path, file.errorString());
-    // The format follows the file's extension, as the names promise JPEG or PNG.
-    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw FileError("Unable to read picture", path, reader.errorString());
-    box->setPixmap(QPixmap::fromImage(image));
-}
 
 std::unique_ptr<QMessageBox> BuildInvalidSettingsBox(QWidget* parent)
 {
