@@ -1,5 +1,6 @@
 // Start-up: the main window first (so it is the one whose closing ends the program), the
 // help window second and hidden, then the event loop.
+#include "commandline.h"
 #include "help.h"
 #include "numberformat.h"
 #include "quorvel.h"
@@ -11,7 +12,16 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto exitCode = HandleCommandLine(ParseCommandLine(arguments)))
+        return *exitCode;
+
+    // Qt sees the program name only, so that none of its own options (-style, -reverse)
+    // is taken from the user's arguments.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     // The icon compiled in by the packaging; neither window has one of its own.
     QIcon icon;
     for (const char* name : {":/icons/quorvel-256.png", ":/icons/quorvel-64.png"})

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
 
@@ -52,6 +53,11 @@ void ApplyStoredDesign(QWidget* window)
         ApplyPixelFont(child);
     for (QWidget* child : children)
         FitToText(child);
+    // Drop-down menus are windows of their own and inherit nothing: give them the face and
+    // size of the bar they drop from.
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (QWidget* bar = menu->parentWidget())
+            menu->setFont(bar->font());
 
     const QVariant clientWidth = window->property("clientWidth");
     const QVariant clientHeight = window->property("clientHeight");

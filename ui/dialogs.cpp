@@ -21,7 +21,8 @@ TDialogRunner& DialogRunner()
 
 QMessageBox::StandardButton RunDialog(QMessageBox& box) { return DialogRunner()(box); }
 
-std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message)
+std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message,
+                                              const QString& informative)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Error"),
                                              message, QMessageBox::Ok | QMessageBox::Abort,
@@ -32,12 +33,24 @@ std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& me
     box->button(QMessageBox::Abort)->setText(QStringLiteral("End program"));
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
+    box->setInformativeText(informative);
     return box;
 }
 
-void ReportError(QWidget* parent, const QString& message)
+bool ReportError(QWidget* parent, const QString& message, const QString& informative)
 {
-    const auto box = BuildErrorReport(parent, message);
-    if (RunDialog(*box) == QMessageBox::Abort)
+    const auto box = BuildErrorReport(parent, message, informative);
+    if (RunDialog(*box) == QMessageBox::Abort) {
         QCoreApplication::exit(1);
+        return false;
+    }
+    return true;
+}
+
+QString WithControlPictures(QString text)
+{
+    for (QChar& c : text)
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+    return text;
 }

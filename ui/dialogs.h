@@ -14,8 +14,14 @@ TDialogRunner& DialogRunner();
 QMessageBox::StandardButton RunDialog(QMessageBox& box);
 
 // The report of an error that ended a handler: OK goes on, Abort ends the program.
-std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message);
-void ReportError(QWidget* parent, const QString& message);
+// ReportError returns whether the program goes on.
+std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message,
+                                              const QString& informative = {});
+bool ReportError(QWidget* parent, const QString& message, const QString& informative = {});
+
+// Control characters shown as their pictures (NUL as U+2400), so that a quoted entry can
+// neither cut a message short nor hide what was typed.
+QString WithControlPictures(QString text);
 
 // Runs a handler body so that no exception reaches Qt: the body ends where it failed,
 // nothing done so far is undone, and the message is reported.

@@ -3,6 +3,8 @@
 #include "design.h"
 #include "dialogs.h"
 
+#include <QShortcut>
+
 TfHelp* fHelp = nullptr;
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent)
@@ -19,6 +21,9 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent)
     font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("monospace")});
     font.setStyleHint(QFont::Monospace);
     HelpText->setFont(font);
+    // Escape closes the window as its Close button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TfHelp::btCloseClick);
 }
 
 TfHelp::~TfHelp()

@@ -7,11 +7,13 @@
 #include "helpfile.h"
 #include "judging.h"
 #include "pictures.h"
+#include "quantitynames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 
 #include <stdexcept>
 
@@ -19,10 +21,18 @@ TfQuorvel* fQuorvel = nullptr;
 
 namespace {
 
-const QString Start = QStringLiteral("Start");
-const QString Check = QStringLiteral("Check");
-const QString View = QStringLiteral("View");
-const QString Next = QStringLiteral("Next");
+QString CaptionOf(TCycleState state)
+{
+    switch (state) {
+    case TCycleState::Start: return QStringLiteral("Start");
+    case TCycleState::Check: return QStringLiteral("Check");
+    case TCycleState::View: return QStringLiteral("View");
+    case TCycleState::Next: return QStringLiteral("Next");
+    }
+    return {};
+}
+
+bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 // Tab stop off keeps a box clickable but out of the Tab sequence.
 void SetTabStop(QWidget* box, bool on) { box->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
@@ -74,6 +84,11 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     edSuccess->setAccessibleName(Label11->text());
     imEval->setAccessibleName(QStringLiteral("Evaluation"));
 
+    // Pi as the student would type it: with the decimal separator the entries are read with.
+    Label1->setText(QStringLiteral("π = ") + Format(3.14));
+    FitToText(Label1);
+    btStart->installEventFilter(this);
+
     Guarded(this, [this] { FormCreate(); });
 }
 
@@ -86,6 +101,63 @@ TfQuorvel::~TfQuorvel()
 QString TfQuorvel::Format(double value) const
 {
     return QString::fromStdString(rlc::FormatValue(value, 2, NumberFormat));
+}
+
+void TfQuorvel::SetCycleState(TCycleState state)
+{
+    CycleState = state;
+    btStart->setText(CaptionOf(state));
+}
+
+// Return and Enter press the button as Space does: armed by a first press, fired on the
+// release, so a held key cannot judge and then pose the next exercise. The button stays
+// neither default nor auto-default, so Enter in a box does nothing.
+bool TfQuorvel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == btStart && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEnterKey(key) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                            key->isAutoRepeat());
+            QCoreApplication::sendEvent(btStart, &space);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfQuorvel::ShowUnitsWhileEmpty(rlc::TCircuitType CircuitType)
+{
+    for (int i = 1; i <= rlc::PositionCount; ++i) {
+        const bool toFill = i >= rlc::FirstJudgedPosition && !Fields[i]->isReadOnly();
+        Fields[i]->setPlaceholderText(toFill ? QuantityName(i, CircuitType).Unit : QString());
+    }
+}
+
+// The report keeps the engine's message; the box is named beside it, and after Continue
+// the student is put back in it to mend the text.
+void TfQuorvel::ReportEntryError(const rlc::EEntryError& error)
+{
+    QString message;
+    switch (error.Kind) {
+    case rlc::TEntryErrorKind::Conversion:
+        message = QStringLiteral("\"%1\" is an invalid float")
+                      .arg(WithControlPictures(QString::fromStdString(error.Text)));
+        break;
+    case rlc::TEntryErrorKind::InvalidOp:
+        message = QStringLiteral("Invalid floating point operation");
+        break;
+    case rlc::TEntryErrorKind::Overflow:
+        message = QStringLiteral("Floating point overflow");
+        break;
+    }
+    const TQuantityName name = QuantityName(error.Position, OnScreen.CircuitType);
+    const QString where = QStringLiteral("In the box %1, %2.").arg(name.Symbol, name.Name);
+    if (ReportError(this, message, where)) {
+        QLineEdit* box = Fields[error.Position];
+        box->setFocus();
+        box->selectAll();
+    }
 }
 
 void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
@@ -126,6 +198,7 @@ void TfQuorvel::FormCreate()
     CircuitEnabled[rlc::ctParallel] = true;
     StdRandom.SeedFromClock();
     mTestNew->trigger();
+    btStart->setFocus();
 }
 
 void TfQuorvel::ClearFields()
@@ -150,7 +223,11 @@ void TfQuorvel::mTestNewClick()
         edSuccess->setText(QString());
         SetBoxColor(edSuccess, clDefault);
         ClearFields();
-        btStart->setText(Start);
+        for (QLineEdit* box : Fields.items)
+            box->setPlaceholderText(QString());
+        SetCycleState(TCycleState::Start);
+        OnScreen = {};
+        emit exerciseChanged();
     });
 }
 
@@ -173,14 +250,14 @@ void TfQuorvel::mOptionsViewClick()
 {
     Guarded(this, [this] {
         if (!mOptionsView->isChecked()) {
-            if (btStart->text() == View)
-                btStart->setText(Next);
+            if (CycleState == TCycleState::View)
+                SetCycleState(TCycleState::Next);
         } else {
             edCorrect->setText(QString());
             edSuccess->setText(QString());
             SetBoxColor(edSuccess, clDefault);
-            if (btStart->text() == Check)
-                btStart->setText(View);
+            if (CycleState == TCycleState::Check)
+                SetCycleState(TCycleState::View);
         }
     });
 }
@@ -215,13 +292,12 @@ void TfQuorvel::btStartClick()
             RunDialog(*box);
             return;
         }
-        const QString caption = btStart->text();
-        if (caption == Start || caption == Next)
-            NewExercise();
-        else if (caption == View)
-            ViewAnswers();
-        else
-            JudgeAnswers();
+        switch (CycleState) {
+        case TCycleState::Start:
+        case TCycleState::Next: NewExercise(); break;
+        case TCycleState::View: ViewAnswers(); break;
+        case TCycleState::Check: JudgeAnswers(); break;
+        }
     });
 }
 
@@ -234,6 +310,16 @@ void TfQuorvel::ShowAllAnswers()
 void TfQuorvel::NewExercise()
 {
     const rlc::TExercise exercise = rlc::GenerateExercise(CircuitEnabled, *Random, Values, Answers);
+    const int number = OnScreen.Number + 1;
+    OnScreen = {};
+    OnScreen.Number = number;
+    OnScreen.CircuitType = exercise.CircuitType;
+    OnScreen.GivenCase = exercise.GivenCase;
+    OnScreen.Title = exercise.Title;
+    OnScreen.Values = Values;
+    OnScreen.Answers = Answers;
+    OnScreen.QuestionCount = QuestionCount;
+    OnScreen.CorrectCount = CorrectCount;
     RelabelCircuitRows(exercise.CircuitType);
     Title->setText(QString::fromStdString(exercise.Title));
     ClearFields();
@@ -273,26 +359,33 @@ void TfQuorvel::NewExercise()
         edC->setText(Format(Values.C));
     if (toFind != edF)
         edF->setText(Format(Values.fr));
+    ShowUnitsWhileEmpty(exercise.CircuitType);
+    emit exerciseChanged();
 
     LoadPicture(imCircuit, CircuitPicturePath(exercise.CircuitType));
 
     if (mOptionsView->isChecked()) {
         ShowAllAnswers();
-        btStart->setText(Next);
+        SetCycleState(TCycleState::Next);
         btStart->setFocus();
+        OnScreen.Outcome = rlc::TOutcome::Viewed;
     } else {
         ++QuestionCount;
         edQuestion->setText(QString::number(QuestionCount));
         firstToFill->setFocus();
-        btStart->setText(Check);
+        SetCycleState(TCycleState::Check);
+        OnScreen.QuestionCount = QuestionCount;
     }
+    emit exerciseChanged();
 }
 
 void TfQuorvel::ViewAnswers()
 {
     ShowAllAnswers();
-    btStart->setText(Next);
+    SetCycleState(TCycleState::Next);
     btStart->setFocus();
+    OnScreen.Outcome = rlc::TOutcome::Viewed;
+    emit exerciseChanged();
 }
 
 void TfQuorvel::JudgeAnswers()
@@ -302,7 +395,13 @@ void TfQuorvel::JudgeAnswers()
     rlc::TFieldTexts texts;
     for (int i = 1; i <= rlc::PositionCount; ++i)
         texts[i] = Fields[i]->text().toStdString();
-    const rlc::TJudgement judgement = rlc::JudgeExercise(texts, Answers, NumberFormat);
+    rlc::TJudgement judgement;
+    try {
+        judgement = rlc::JudgeExercise(texts, Answers, NumberFormat);
+    } catch (const rlc::EEntryError& error) {
+        ReportEntryError(error);
+        return;
+    }
 
     for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
         if (const auto& correction = judgement.Corrections[i]) {
@@ -317,8 +416,17 @@ void TfQuorvel::JudgeAnswers()
     edCorrect->setText(QString::fromStdString(score.CounterText));
     edSuccess->setText(QString::fromStdString(score.SuccessText));
     SetBoxColor(edSuccess, BandColor(score.Band));
-    btStart->setText(Next);
+    SetCycleState(TCycleState::Next);
     btStart->setFocus();
+
+    OnScreen.Outcome = rlc::TOutcome::Judged;
+    OnScreen.Typed = texts;
+    OnScreen.Right = judgement.Right;
+    OnScreen.AllRight = judgement.AllRight;
+    OnScreen.QuestionCount = QuestionCount;
+    OnScreen.CorrectCount = CorrectCount;
+    OnScreen.Score = score;
+    emit exerciseChanged();
 
     // Last, so that a missing picture cannot leave the exercise open to a second count.
     imEval->setAccessibleDescription(judgement.AllRight ? QStringLiteral("All answers right")

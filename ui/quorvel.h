@@ -3,6 +3,8 @@
 
 #include "ui_quorvel.h"
 
+#include "errors.h"
+#include "exerciseonscreen.h"
 #include "formatting.h"
 #include "generation.h"
 #include "quantities.h"
@@ -12,6 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+
+// Where the exercise cycle stands; the caption of btStart only shows it.
+enum class TCycleState { Start, Check, View, Next };
 
 class TfQuorvel : public QMainWindow, public Ui::TfQuorvel {
     Q_OBJECT
@@ -29,6 +34,14 @@ public:
     std::int32_t questionCount() const { return QuestionCount; }
     std::int32_t correctCount() const { return CorrectCount; }
     void useRandomSource(rlc::TRandomSource& source) { Random = &source; }
+
+    TCycleState cycleState() const { return CycleState; }
+    const rlc::TExerciseOnScreen& exerciseOnScreen() const { return OnScreen; }
+
+signals:
+    // After every change of the exercise on screen: generated (even when its picture then
+    // fails), judged, viewed, and Test > New.
+    void exerciseChanged();
 
 public slots:
     void FormCreate();
@@ -49,6 +62,13 @@ private:
     void ShowAllAnswers();
     void ToggleCircuit(QAction* item, rlc::TCircuitType CircuitType);
     QString Format(double value) const;
+    void SetCycleState(TCycleState state);
+    void ShowUnitsWhileEmpty(rlc::TCircuitType CircuitType);
+    void ReportEntryError(const rlc::EEntryError& error);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TCycleState CycleState = TCycleState::Start;
+    rlc::TExerciseOnScreen OnScreen;
 
     std::int32_t QuestionCount = 0;
     std::int32_t CorrectCount = 0;

@@ -87,7 +87,7 @@ private slots:
                                 << QString() << false << none << dflt;
         QTest::newRow("btStart") << QStringLiteral("Start") << QRect(1114, 416, 80, 31) << 18
                                  << false << false << QString() << false << tab << dflt;
-        label("Label1", "π = 3,14", 544, 8, 15, true, false, fuchsia);
+        label("Label1", "π = 3.14", 544, 8, 15, true, false, fuchsia);
         label("Label4", "All results with 2 decimals", 932, 8, 15, true, false, fuchsia);
         label("Label13", "AC supply:", 544, 73);
         label("Label16", "Components:", 544, 114);
@@ -112,9 +112,9 @@ private slots:
         label("laZ", "Z", 1080, 155);
         label("laF", "fr", 687, 244, 17, false, false, {}, "Resonance frequency");
         label("laI", "I", 1080, 244);
-        label("laQ", "Q", 687, 326, 17, false, false, {}, "Resonance frequency");
+        label("laQ", "Q", 687, 326, 17, false, false, {}, "Quality factor");
         label("laBW", "BW", 1080, 326);
-        label("laFL", "fL", 687, 367, 17, false, false, {}, "Resonance frequency");
+        label("laFL", "fL", 687, 367, 17, false, false, {}, "Lower cut-off frequency");
         label("laFH", "fH", 1080, 367);
         label("laVIL", "VL", 687, 285);
         label("laVIC", "VC", 1080, 285);
@@ -232,7 +232,30 @@ private slots:
             }
             QCOMPARE(captions, item.captions);
             QCOMPARE(checks, item.checks);
+            // A drop-down in the face and size of its bar, not the platform's smaller one.
+            QCOMPARE(item.menu->font().family(), window->mMenu->font().family());
+            QCOMPARE(item.menu->font().pixelSize(), 18);
         }
+    }
+
+    // Pi as the student would type it, so that copying it never meets "is an invalid float".
+    void piFollowsTheDecimalSeparator_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("thousands");
+        QTest::newRow("point") << "." << "π = 3.14" << ",";
+        QTest::newRow("comma") << "," << "π = 3,14" << ".";
+    }
+
+    void piFollowsTheDecimalSeparator()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, caption);
+        QFETCH(QString, thousands);
+        TfQuorvel other({separator.toStdString(), thousands.toStdString()});
+        QCOMPARE(other.Label1->text(), caption);
+        QCOMPARE(other.Label1->size(), other.Label1->sizeHint());
     }
 
     // Labels size themselves to their text; in either wording none may run into a box
