@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         if (QFile::exists(QLatin1String(name)))
             icon.addFile(QLatin1String(name));
     app.setWindowIcon(icon);
-    app.setDesktopFileName(QStringLiteral("quorvel"));
+    app.setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     const rlc::TNumberFormat format = NumberFormatOf(QLocale::system());
 
     TfQuorvel mainWindow(format);

@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Builds the Debian package with cpack into a temporary folder and checks it as a user and the
+distribution's tools see it: the control fields, the file list, lintian, the AppStream metainfo,
+the manual page, the copyright and the changelog; then extracts it into a temporary root (never the
+machine's own folders) and starts the extracted program from its desktop entry's working folder
+under Xvfb.
+Usage: check_package.py <build folder> <source folder> <application id> <version>"""
+import glob
+import gzip
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+from desktop_checks import DATA_FILES, ICON_SIZES, check, check_tree, errors, report, run_under_xvfb, split_exec
+
+PACKAGE = "quorvel"
+
+
+def expected_files(app_id):
+    files = ["usr/bin/quorvel",
+             f"usr/share/applications/{app_id}.desktop",
+             f"usr/share/metainfo/{app_id}.metainfo.xml",
+             "usr/share/man/man1/quorvel.1.gz",
+             "usr/share/doc/quorvel/copyright",
+             "usr/share/doc/quorvel/changelog.gz",
+             f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg"]
+    files += [f"usr/share/quorvel/{name}" for name in DATA_FILES]
+    files += [f"usr/share/icons/hicolor/{n}x{n}/apps/{app_id}.png" for n in ICON_SIZES]
+    return set(files)
+
+
+def control_fields(deb):
+    text = subprocess.run(["dpkg-deb", "--field", deb], capture_output=True, text=True, check=True).stdout
+    fields, key = {}, None
+    for line in text.splitlines():
+        if line.startswith((" ", "\t")) and key:
+            fields[key] += "\n" + line
+        elif ":" in line:
+            key, value = line.split(":", 1)
+            fields[key] = value.strip()
+    return fields
+
+
+def check_control(fields, version, arch):
+    for key, value in {"Package": PACKAGE, "Version": version, "Architecture": arch,
+                       "Section": "education", "Priority": "optional"}.items():
+        check(fields.get(key) == value, f"control {key}: {fields.get(key)!r}, expected {value!r}")
+    check(re.fullmatch(r"[^<>]+ <[^<>@\s]+@[^<>@\s]+>", fields.get("Maintainer", "")),
+          f"control Maintainer: {fields.get('Maintainer')!r} is not a name and an address")
+    depends = {d.split()[0] for d in re.split(r"[,|]", fields.get("Depends", "")) if d.strip()}
+    # Computed from the binary: the Qt modules it links, and the C and C++ run-times.
+    check({"libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6", "libstdc++6"} <= depends,
+          f"control Depends: {fields.get('Depends')!r}")
+    synopsis, _, extended = fields.get("Description", "").partition("\n")
+    check(synopsis and len(synopsis) <= 80 and not synopsis.endswith("."), f"synopsis {synopsis!r}")
+    lines = [l[1:] for l in extended.splitlines()]
+    check(len(lines) >= 3 and synopsis not in lines[0], "no extended description apart from the synopsis")
+
+
+def check_listing(deb, app_id):
+    listing = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True, text=True, check=True).stdout
+    files = set()
+    for line in listing.splitlines():
+        mode, owner, _size, _date, _time, path = line.split(None, 5)
+        path = path[2:] if path.startswith("./") else path
+        check(owner == "root/root", f"{path} belongs to {owner}")
+        if mode.startswith("d"):
+            check(mode == "drwxr-xr-x", f"directory {path} has mode {mode}")
+        else:
+            files.add(path)
+            expected = "-rwxr-xr-x" if path.startswith("usr/bin/") else "-rw-r--r--"
+            check(mode == expected, f"{path} has mode {mode}, expected {expected}")
+    want = expected_files(app_id)
+    check(not want - files, f"missing from the package: {sorted(want - files)}")
+    check(not files - want, f"unexpected in the package: {sorted(files - want)}")
+
+
+def check_gzip(path):
+    """As Debian wants it: best compression (XFL 2), no file name, no time stamp."""
+    with open(path, "rb") as f:
+        head = f.read(10)
+    ok = head[:3] == b"\x1f\x8b\x08" and not head[3] & 0x08 and head[4:8] == b"\0\0\0\0" and head[8] == 2
+    check(ok, f"{path} is not compressed with gzip -9n (header {head.hex()})")
+
+
+def check_docs(root, app_id, version):
+    doc = os.path.join(root, "usr/share/doc/quorvel")
+    changelog = os.path.join(doc, "changelog.gz")
+    manpage = os.path.join(root, "usr/share/man/man1/quorvel.1.gz")
+    for path in (changelog, manpage):
+        check_gzip(path)
+    with gzip.open(changelog, "rt", encoding="utf-8") as f:
+        first = f.readline()
+    check(re.match(rf"{PACKAGE} \({re.escape(version)}\) ", first),
+          f"the newest changelog entry is {first.strip()!r}, not version {version}")
+
+    with open(os.path.join(doc, "copyright"), encoding="utf-8") as f:
+        copyright_text = f.read()
+    check(copyright_text.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+          "the copyright file is not machine-readable (no DEP-5 Format line)")
+    check(re.search(r"^Files: \*\nCopyright: .+\nLicense: GPL-3\+$", copyright_text, re.M),
+          "the copyright file does not put every file under GPL-3+")
+    check("/usr/share/common-licenses/GPL-3" in copyright_text, "the copyright file does not point to the GPL text")
+
+    # The page must render without a warning of man or of groff, in a plain and a UTF-8 locale.
+    for lang in ("C", "C.UTF-8"):
+        env = dict(os.environ, LC_ALL=lang, MANWIDTH="80")
+        shown = subprocess.run(["man", "--warnings", "-l", manpage], capture_output=True, text=True, env=env)
+        check(shown.returncode == 0 and not shown.stderr,
+              f"man --warnings -l quorvel.1.gz ({lang}): rc {shown.returncode}\n{shown.stderr}")
+        for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXIT STATUS"):
+            check(re.search(rf"^{section}$", shown.stdout, re.M), f"the manual page has no {section} section")
+        for option in ("--help", "--version", "--seed"):
+            check(option in shown.stdout, f"the manual page does not describe {option}")
+
+    metainfo = os.path.join(root, f"usr/share/metainfo/{app_id}.metainfo.xml")
+    validation = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", metainfo],
+                                capture_output=True, text=True)
+    complaints = [l for l in validation.stdout.splitlines() if re.match(r"\s*[EW]: ", l)]
+    check(validation.returncode == 0 and not complaints,
+          f"appstreamcli validate --no-net: rc {validation.returncode}\n{validation.stdout}{validation.stderr}")
+    component = ET.parse(metainfo).getroot()
+    for key, value in {"id": app_id, "metadata_license": "FSFAP", "project_license": "GPL-3.0-or-later",
+                       "launchable": f"{app_id}.desktop"}.items():
+        check(component.findtext(key) == value, f"metainfo {key}: {component.findtext(key)!r}, expected {value!r}")
+    release = component.find("releases/release")
+    check(release is not None and release.get("version") == version,
+          f"the newest release in the metainfo is not {version}")
+
+
+def check_lintian(deb):
+    result = subprocess.run(["lintian", "--display-info", "--no-tag-display-limit", deb],
+                            capture_output=True, text=True)
+    print(result.stdout, end="")
+    tags = re.findall(r"^([EWI]): \S+: (\S+)", result.stdout, re.M)
+    # Infos are advice; an error or a warning fails.
+    for severity, tag in tags:
+        check(severity == "I", f"lintian {severity}: {tag}")
+    check(result.returncode == 0, f"lintian: exit code {result.returncode}\n{result.stderr}")
+
+
+def main():
+    build, source, app_id, version = sys.argv[1:5]
+    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True, check=True).stdout.strip()
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "out")
+        made = subprocess.run(["cpack", "-G", "DEB", "-B", out], cwd=build, capture_output=True, text=True)
+        if not check(made.returncode == 0, f"cpack failed:\n{made.stdout}{made.stderr}"):
+            return report()
+        debs = glob.glob(os.path.join(out, "*.deb"))
+        name = f"{PACKAGE}_{version}_{arch}.deb"
+        if not check([os.path.basename(d) for d in debs] == [name], f"cpack made {debs}, expected one {name}"):
+            return report()
+        deb = debs[0]
+        print(subprocess.run(["dpkg-deb", "--info", deb], capture_output=True, text=True).stdout)
+
+        check_control(control_fields(deb), version, arch)
+        check_listing(deb, app_id)
+        check_lintian(deb)
+        if errors:  # the checks of the contents below need every file in place
+            return report()
+
+        root = os.path.join(tmp, "root")
+        subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+        check_docs(root, app_id, version)
+        entry = check_tree(os.path.join(root, "usr", "share"), source, app_id)
+        if entry is None:
+            return report()
+        check(entry.get("Path") == "/usr/share/quorvel", f"desktop entry Path={entry.get('Path')!r}")
+        argv = split_exec(entry.get("Exec", ""))
+        check(argv == ["/usr/bin/quorvel"], f"desktop entry Exec gives {argv}")
+        if errors:
+            return report()
+        # The entry's command and folder, moved into the extracted root.
+        run_under_xvfb(root + entry["Path"], [root + argv[0]])
+    report()
+
+
+if __name__ == "__main__":
+    main()
