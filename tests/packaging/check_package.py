@@ -105,6 +105,16 @@ def check_docs(root, app_id, version):
           "the copyright file does not put every file under GPL-3+")
     check("/usr/share/common-licenses/GPL-3" in copyright_text, "the copyright file does not point to the GPL text")
 
+    # The page keeps in step with the program: every option of its usage text is on the page.
+    program = os.path.join(root, "usr/bin/quorvel")
+    usage = subprocess.run([program, "--help"], capture_output=True, text=True)
+    options = set(re.findall(r"^\s+(?:-\w, )?(--?[\w-]+)", usage.stdout, re.M))
+    options |= set(re.findall(r"^\s+(-\w),", usage.stdout, re.M))
+    check(usage.returncode == 0 and {"--help", "--version"} <= options,
+          f"quorvel --help: rc {usage.returncode}, options {sorted(options)}\n{usage.stdout}{usage.stderr}")
+    shown_version = subprocess.run([program, "--version"], capture_output=True, text=True).stdout
+    check(shown_version == f"quorvel {version}\n", f"quorvel --version prints {shown_version!r}, the package is {version}")
+
     # The page must render without a warning of man or of groff, in a plain and a UTF-8 locale.
     for lang in ("C", "C.UTF-8"):
         env = dict(os.environ, LC_ALL=lang, MANWIDTH="80")
@@ -113,8 +123,9 @@ def check_docs(root, app_id, version):
               f"man --warnings -l quorvel.1.gz ({lang}): rc {shown.returncode}\n{shown.stderr}")
         for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXIT STATUS"):
             check(re.search(rf"^{section}$", shown.stdout, re.M), f"the manual page has no {section} section")
-        for option in ("--help", "--version", "--seed"):
-            check(option in shown.stdout, f"the manual page does not describe {option}")
+        for option in options:
+            check(re.search(rf"(?<![\w-]){re.escape(option)}(?![\w-])", shown.stdout),
+                  f"the manual page does not describe {option}, which quorvel --help lists")
 
     metainfo = os.path.join(root, f"usr/share/metainfo/{app_id}.metainfo.xml")
     validation = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", metainfo],
