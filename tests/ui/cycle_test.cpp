@@ -51,8 +51,30 @@ private:
         return QString::fromStdString(rlc::FormatValue(value, 2, format));
     }
     QLineEdit* field(int i) const { return window->findChild<QLineEdit*>(FieldNames().at(i - 1)); }
-    QString caption() const { return window->btStart->text(); }
-    void press() { QTest::mouseClick(window->btStart, Qt::LeftButton); }
+    // Some platforms put an accelerator mark into every button caption ("&Start"); with
+    // marking on, the test does so after every change, and captions are read without it.
+    bool marking = false;
+    void mark()
+    {
+        if (marking && !window->btStart->text().startsWith('&'))
+            window->btStart->setText('&' + window->btStart->text());
+    }
+    QString caption() const { return window->btStart->text().remove('&'); }
+    void press()
+    {
+        QTest::mouseClick(window->btStart, Qt::LeftButton);
+        mark();
+    }
+    void btStartHasFocus()
+    {
+        window->btStart->setFocus();
+        QCOMPARE(QApplication::focusWidget(), window->btStart);
+    }
+    void trigger(QAction* item)
+    {
+        item->trigger();
+        mark();
+    }
 
     // The next exercise will be of this type (1 series, 2 parallel) and given-value case.
     void script(int circuitType, int givenCase) { random->push({circuitType - 1, givenCase - 1}); }
@@ -109,37 +131,42 @@ private slots:
 
     void stateTable_data()
     {
+        QTest::addColumn<bool>("marked");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("event");
         QTest::addColumn<bool>("viewOn");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("effect");
         QTest::addColumn<QString>("to");
-        for (const char* from : {"Start", "Check", "View", "Next"})
-            QTest::addRow("%s, press, no type enabled", from)
-                << from << "press" << (QByteArray(from) == "View") << false << "dialog" << from;
-        QTest::newRow("Start, press, View off") << "Start" << "press" << false << true << "posed" << "Check";
-        QTest::newRow("Next, press, View off") << "Next" << "press" << false << true << "posed" << "Check";
-        QTest::newRow("Start, press, View on") << "Start" << "press" << true << true << "posedViewed" << "Next";
-        QTest::newRow("Next, press, View on") << "Next" << "press" << true << true << "posedViewed" << "Next";
-        QTest::newRow("View, press") << "View" << "press" << true << true << "viewed" << "Next";
-        QTest::newRow("Check, press") << "Check" << "press" << false << true << "judged" << "Next";
-        for (const char* from : {"Start", "Check", "View", "Next"})
-            QTest::addRow("%s, Test > New", from)
-                << from << "new" << (QByteArray(from) == "View") << true << "reset" << "Start";
-        QTest::newRow("Check, View turned on") << "Check" << "view" << false << true << "scoreEmptied" << "View";
-        for (const char* from : {"Start", "Next"})
-            QTest::addRow("%s, View turned on", from) << from << "view" << false << true << "scoreEmptied" << from;
-        QTest::newRow("View, View turned off") << "View" << "view" << true << true << "none" << "Next";
-        for (const char* from : {"Start", "Next"})
-            QTest::addRow("%s, View turned off", from) << from << "view" << true << true << "none" << from;
-        for (const char* from : {"Start", "Check", "View", "Next"})
-            QTest::addRow("%s, Circuits > Series RLC", from)
-                << from << "circuit" << (QByteArray(from) == "View") << true << "toggled" << from;
+        for (const bool marked : {false, true}) {
+            const char* m = marked ? "marked, " : "";
+            for (const char* from : {"Start", "Check", "View", "Next"})
+                QTest::addRow("%s%s, press, no type enabled", m, from)
+                    << marked << from << "press" << (QByteArray(from) == "View") << false << "dialog" << from;
+            QTest::addRow("%sStart, press, View off", m) << marked << "Start" << "press" << false << true << "posed" << "Check";
+            QTest::addRow("%sNext, press, View off", m) << marked << "Next" << "press" << false << true << "posed" << "Check";
+            QTest::addRow("%sStart, press, View on", m) << marked << "Start" << "press" << true << true << "posedViewed" << "Next";
+            QTest::addRow("%sNext, press, View on", m) << marked << "Next" << "press" << true << true << "posedViewed" << "Next";
+            QTest::addRow("%sView, press", m) << marked << "View" << "press" << true << true << "viewed" << "Next";
+            QTest::addRow("%sCheck, press", m) << marked << "Check" << "press" << false << true << "judged" << "Next";
+            for (const char* from : {"Start", "Check", "View", "Next"})
+                QTest::addRow("%s%s, Test > New", m, from)
+                    << marked << from << "new" << (QByteArray(from) == "View") << true << "reset" << "Start";
+            QTest::addRow("%sCheck, View turned on", m) << marked << "Check" << "view" << false << true << "scoreEmptied" << "View";
+            for (const char* from : {"Start", "Next"})
+                QTest::addRow("%s%s, View turned on", m, from) << marked << from << "view" << false << true << "scoreEmptied" << from;
+            QTest::addRow("%sView, View turned off", m) << marked << "View" << "view" << true << true << "none" << "Next";
+            for (const char* from : {"Start", "Next"})
+                QTest::addRow("%s%s, View turned off", m, from) << marked << from << "view" << true << true << "none" << from;
+            for (const char* from : {"Start", "Check", "View", "Next"})
+                QTest::addRow("%s%s, Circuits > Series RLC", m, from)
+                    << marked << from << "circuit" << (QByteArray(from) == "View") << true << "toggled" << from;
+        }
     }
 
     void stateTable()
     {
+        QFETCH(bool, marked);
         QFETCH(QString, from);
         QFETCH(QString, event);
         QFETCH(bool, viewOn);
@@ -147,12 +174,14 @@ private slots:
         QFETCH(QString, effect);
         QFETCH(QString, to);
         TDialogRecorder dialogs;
+        marking = marked;
+        mark();
 
         // Reach the starting caption the way a student would.
         if (from == "Check" || from == "View")
             pose();
         if (from == "View")
-            window->mOptionsView->trigger();
+            trigger(window->mOptionsView);
         if (from == "Next") {
             pose();
             typeAnswers();
@@ -160,11 +189,11 @@ private slots:
         }
         QCOMPARE(caption(), from);
         if (window->mOptionsView->isChecked() != viewOn)
-            window->mOptionsView->trigger();
+            trigger(window->mOptionsView);
         QCOMPARE(caption(), from);
         if (!enabled) {
-            window->mCircuitsRLC1->trigger();
-            window->mCircuitsRLC2->trigger();
+            trigger(window->mCircuitsRLC1);
+            trigger(window->mCircuitsRLC2);
         }
         QVERIFY(dialogs.shown.empty());
 
@@ -178,12 +207,18 @@ private slots:
         if (event == "press")
             press();
         else if (event == "new")
-            window->mTestNew->trigger();
+            trigger(window->mTestNew);
         else if (event == "view")
-            window->mOptionsView->trigger();
+            trigger(window->mOptionsView);
         else if (event == "circuit")
-            window->mCircuitsRLC1->trigger();
+            trigger(window->mCircuitsRLC1);
         QCOMPARE(caption(), to);
+        if (marked)
+            QVERIFY(window->btStart->text().startsWith('&'));
+        const TCycleState states[] = {TCycleState::Start, TCycleState::Check, TCycleState::View,
+                                      TCycleState::Next};
+        const QStringList names{"Start", "Check", "View", "Next"};
+        QCOMPARE(window->cycleState(), states[names.indexOf(to)]);
 
         QStringList after;
         for (int i = 1; i <= rlc::PositionCount; ++i)
@@ -543,6 +578,91 @@ private slots:
         QCOMPARE(FontColor(window->edC), clRed);
         QCOMPARE(window->edCorrect->text(), QStringLiteral("1"));
         QCOMPARE(window->edSuccess->text(), QStringLiteral("50%"));
+    }
+
+    // The unit stands in a box to fill in while it is empty; given boxes show none.
+    void unitsShowWhileEmpty_data()
+    {
+        QTest::addColumn<int>("circuitType");
+        QTest::addColumn<int>("givenCase");
+        QTest::addColumn<QStringList>("units"); // field order
+        QTest::newRow("series, fr to find")
+            << 1 << 1 << QStringList{"", "", "", "", "Ω", "Ω", "Ω", "Hz", "A", "", "Hz", "Hz", "Hz", "V", "V"};
+        QTest::newRow("parallel, L to find")
+            << 2 << 3 << QStringList{"", "", "H", "", "Ω", "Ω", "Ω", "", "A", "", "Hz", "Hz", "Hz", "A", "A"};
+        QTest::newRow("parallel, C to find")
+            << 2 << 2 << QStringList{"", "", "", "µF", "Ω", "Ω", "Ω", "", "A", "", "Hz", "Hz", "Hz", "A", "A"};
+    }
+
+    void unitsShowWhileEmpty()
+    {
+        QFETCH(int, circuitType);
+        QFETCH(int, givenCase);
+        QFETCH(QStringList, units);
+        pose(circuitType == 1 ? 2 : 1, 1); // the other rows' units first, so that 14 and 15 switch
+        press();
+        pose(circuitType, givenCase);
+        QStringList shown;
+        for (int i = 1; i <= rlc::PositionCount; ++i) {
+            shown << field(i)->placeholderText();
+            QVERIFY(!field(i)->placeholderText().isEmpty() <= field(i)->text().isEmpty());
+        }
+        QCOMPARE(shown, units);
+
+        // Typed or left empty, a box is judged as before: the empty one is wrong.
+        typeAnswers();
+        window->edXC->clear();
+        press();
+        QCOMPARE(window->edXC->text(), text(window->answers()[rlc::posXC]));
+        QCOMPARE(FontColor(window->edXC), clRed);
+
+        trigger(window->mTestNew);
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            QVERIFY(field(i)->placeholderText().isEmpty());
+    }
+
+    // The report keeps the message and names the box; Continue puts the student back in it
+    // with the text selected, and nothing is judged.
+    void badEntryNamesItsBox_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("letters in XL") << int(rlc::posXL) << "abc" << "\"abc\" is an invalid float"
+                                       << "In the box XL, inductive reactance.";
+        QTest::newRow("too large for fH") << int(rlc::posFH) << "1e307" << "Floating point overflow"
+                                          << "In the box fH, upper cut-off frequency.";
+        QTest::newRow("inf in Q") << int(rlc::posQ) << "inf" << "Invalid floating point operation"
+                                  << "In the box Q, quality factor.";
+        QTest::newRow("a NUL, shown as its picture")
+            << int(rlc::posXL) << QStringLiteral("12") + QChar(0) + QStringLiteral("3")
+            << "\"12\u24003\" is an invalid float" << "In the box XL, inductive reactance.";
+        QTest::newRow("a tab, shown as its picture")
+            << int(rlc::posVIC) << "1\t2" << "\"1\u24092\" is an invalid float"
+            << "In the box VC, capacitor voltage.";
+    }
+
+    void badEntryNamesItsBox()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(QString, where);
+        pose(1, 1);
+        typeAnswers();
+        field(position)->setText(entry);
+        btStartHasFocus();
+        TDialogRecorder dialogs;
+        press();
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].text, message);
+        QCOMPARE(dialogs.shown[0].informative, where);
+        QCOMPARE(caption(), QStringLiteral("Check"));
+        QCOMPARE(window->exerciseOnScreen().Outcome, rlc::TOutcome::Open);
+        QCOMPARE(QApplication::focusWidget(), field(position));
+        QCOMPARE(field(position)->text(), entry);
+        QCOMPARE(field(position)->selectedText(), entry);
     }
 };
 

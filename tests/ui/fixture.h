@@ -51,11 +51,13 @@ struct TShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     Qt::TextFormat format = Qt::AutoText;
+    QString informative;
 };
 
 inline TShownBox Describe(const QMessageBox& box)
 {
-    return {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.textFormat()};
+    return {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.textFormat(),
+            box.informativeText()};
 }
 
 // Answers every modal box with `answer` instead of waiting for a user.
