@@ -1,10 +1,11 @@
 #include "helpfile.h"
 
-#include <QFile>
+#include "datafile.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include <stdexcept>
+#include <new>
 
 QString DecodeHelpText(const QByteArray& bytes)
 {
@@ -47,16 +48,16 @@ QString DecodeHelpText(const QByteArray& bytes)
 
 QString ReadHelpFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, file.errorString())
-                .toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, file.errorString())
-                .toStdString());
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
-    return DecodeHelpText(bytes).replace(lineBreak, QStringLiteral("\n"));
+    const QByteArray bytes = ReadDataFile(fileName, HelpFileLimit);
+    try {
+        QString text = DecodeHelpText(bytes);
+        // Most files have none, and the search for a pattern costs more than for a letter.
+        if (text.contains(u'\r')) {
+            static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
+            text.replace(lineBreak, QStringLiteral("\n"));
+        }
+        return text;
+    } catch (const std::bad_alloc&) {
+        throw NotEnoughMemory(fileName);
+    }
 }
