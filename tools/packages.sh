@@ -2,7 +2,7 @@
 QUORVEL_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl1-mesa-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-liberation2
   binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin python3
   dpkg-dev file lintian appstream man-db
