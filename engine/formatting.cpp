@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace rlc {
 
@@ -46,6 +48,48 @@ void DropTrailingZeros(std::string& digits)
 std::string ExponentSuffix(int exponent)
 {
     return (exponent < 0 ? "E-" : "E") + std::to_string(std::abs(exponent));
+}
+
+constexpr std::size_t MaxSeparatorBytes = 8;
+
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                              "31323334353637383940414243444546474849505152535455565758596061"
+                              "62636465666768697071727374757677787980818283848586878889909192"
+                              "93949596979899";
+
+// n hundredths as positional decimal: no trailing fraction zeros, no trailing separator.
+std::string Hundredths(std::int64_t n, std::string_view separator)
+{
+    char buf[24 + MaxSeparatorBytes];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const auto fraction = static_cast<unsigned>(u % 100);
+    u /= 100;
+    if (fraction != 0) {
+        if (fraction % 10 == 0) {
+            *--p = static_cast<char>('0' + fraction / 10);
+        } else {
+            p -= 2;
+            std::memcpy(p, DigitPairs + 2 * fraction, 2);
+        }
+        p -= separator.size();
+        std::memcpy(p, separator.data(), separator.size());
+    }
+    while (u >= 100) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * (u % 100), 2);
+        u /= 100;
+    }
+    if (u >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * u, 2);
+    } else {
+        *--p = static_cast<char>('0' + u);
+    }
+    if (n < 0)
+        *--p = '-';
+    return std::string(p, end);
 }
 
 } // namespace
@@ -120,7 +164,9 @@ std::string ExponentForm(double x, int k, const TNumberFormat& fmt)
     return out + ExponentSuffix(d.exponent);
 }
 
-std::string FormatValue(double value, int decimals, const TNumberFormat& fmt)
+namespace detail {
+
+std::string FormatValueThroughGeneralForm(double value, int decimals, const TNumberFormat& fmt)
 {
     if (value == 0)
         return "0";
@@ -132,6 +178,22 @@ std::string FormatValue(double value, int decimals, const TNumberFormat& fmt)
     if (RealPower(10, -decimals) > std::fabs(r))
         return ExponentForm(value, std::clamp(decimals, 2, 15), fmt);
     return GeneralForm(r, fmt);
+}
+
+} // namespace detail
+
+std::string FormatValue(double value, int decimals, const TNumberFormat& fmt)
+{
+    // Up to 10^15 hundredths the general form of n / 100 is the decimal of n hundredths
+    // itself (at most fifteen significant digits, which a double holds), so the digits
+    // can be written straight from n. Everything else takes the general path.
+    if (decimals == 2 && fmt.DecimalSeparator.size() <= MaxSeparatorBytes) {
+        const double n = std::nearbyint(100.0 * value); // NaN and infinities fail the test
+        const double magnitude = std::fabs(n);
+        if (magnitude >= 1 && magnitude <= 1e15)
+            return Hundredths(static_cast<std::int64_t>(n), fmt.DecimalSeparator);
+    }
+    return detail::FormatValueThroughGeneralForm(value, decimals, fmt);
 }
 
 } // namespace rlc

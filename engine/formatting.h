@@ -23,4 +23,10 @@ std::string GeneralForm(double x, const TNumberFormat& fmt = {});
 // decimal of x: 4.5E-3.
 std::string ExponentForm(double x, int k, const TNumberFormat& fmt = {});
 
+namespace detail {
+// The one path every value took before FormatValue wrote whole hundredths directly; still
+// the path for every other value, and the reference that the direct digits must match.
+std::string FormatValueThroughGeneralForm(double value, int decimals, const TNumberFormat& fmt);
+} // namespace detail
+
 } // namespace rlc

@@ -1,5 +1,9 @@
 #include "generation.h"
 
+#include "resonance.h"
+
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace rlc {
@@ -22,11 +26,85 @@ double RandomF(TRandomSource& rnd) { return rnd.Draw(476) + 25; }
 double RandomL(TRandomSource& rnd) { return (rnd.Draw(10) + 1) / 10.0; }
 double RandomC(TRandomSource& rnd) { return (rnd.Draw(47) + 1) * 10; }
 
-bool IsAcceptable(const TValues& v)
+namespace {
+
+inline bool WithinBounds(double fr, double L, double C, double fL, double BW)
 {
-    return 25 <= v.fr && v.fr <= 500 && 0.1 <= v.L && v.L <= 1 && 1 <= v.C && v.C <= 470 &&
-           v.fL >= 0 && v.BW >= 1;
+    return 25 <= fr && fr <= 500 && 0.1 <= L && L <= 1 && 1 <= C && C <= 470 && fL >= 0 &&
+           BW >= 1;
 }
+
+// The attempts of one exercise with its type and case fixed, so that the formulas fold to
+// the one case. An attempt computes, in locals, only what the bounds test; the accepted
+// one is then computed in full, with the same operations on the same values.
+template <TCircuitType Type, TGivenCase Case>
+int DrawUntilAccepted(TRandomSource& rnd, TValues& out)
+{
+    TValues v = out; // the third of L, C and fr keeps what it held until computed
+    int attempts = 0;
+    for (;;) {
+        ++attempts;
+        v.VS = RandomVS(rnd);
+        v.R = RandomR(rnd);
+        if constexpr (Case == 1) {
+            v.L = RandomL(rnd);
+            v.C = RandomC(rnd);
+        } else if constexpr (Case == 2) {
+            v.fr = RandomF(rnd);
+            v.L = RandomL(rnd);
+        } else {
+            v.fr = RandomF(rnd);
+            v.C = RandomC(rnd);
+        }
+        double L = v.L, C = v.C, fr = v.fr;
+        resonance::OpenValue(Case, L, C, fr);
+        const double XL = resonance::InductiveReactance(fr, L);
+        const double BW = resonance::Bandwidth(fr, resonance::QualityFactor<Type>(v.R, XL));
+        if (WithinBounds(fr, L, C, resonance::LowerCutOff(fr, BW), BW))
+            break;
+    }
+    resonance::Compute<Type>(Case, v.VS, v.R, v.L, v.C, v.fr, v.XL, v.XC, v.Z, v.I, v.VIL,
+                             v.VIC, v.Q, v.BW, v.fL, v.fH);
+    out = v;
+    return attempts;
+}
+
+template <TCircuitType Type>
+int DrawUntilAccepted(TGivenCase GivenCase, TRandomSource& rnd, TValues& out)
+{
+    switch (GivenCase) {
+    case 1:
+        return DrawUntilAccepted<Type, 1>(rnd, out);
+    case 2:
+        return DrawUntilAccepted<Type, 2>(rnd, out);
+    case 3:
+        return DrawUntilAccepted<Type, 3>(rnd, out);
+    default:
+        throw std::invalid_argument("GivenCase must be 1, 2 or 3");
+    }
+}
+
+// "Resonance " + CircuitNames[type] + " circuit.", joined once at compile time.
+template <TCircuitType Type>
+constexpr auto TitleOf()
+{
+    constexpr std::string_view Head = "Resonance ", Tail = " circuit.";
+    constexpr std::string_view Name = CircuitNames[Type];
+    std::array<char, Head.size() + Name.size() + Tail.size()> text{};
+    auto out = std::copy(Head.begin(), Head.end(), text.begin());
+    out = std::copy(Name.begin(), Name.end(), out);
+    std::copy(Tail.begin(), Tail.end(), out);
+    return text;
+}
+constexpr auto SeriesTitle = TitleOf<ctSeries>();
+constexpr auto ParallelTitle = TitleOf<ctParallel>();
+constexpr TByCircuit<std::string_view> Titles{
+    {std::string_view(SeriesTitle.data(), SeriesTitle.size()),
+     std::string_view(ParallelTitle.data(), ParallelTitle.size())}};
+
+} // namespace
+
+bool IsAcceptable(const TValues& v) { return WithinBounds(v.fr, v.L, v.C, v.fL, v.BW); }
 
 TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd,
                            TValues& Values, TAnswers& Answers)
@@ -39,31 +117,13 @@ TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource&
         ex.CircuitType = static_cast<TCircuitType>(rnd.Draw(2) + 1);
     while (!CircuitEnabled[ex.CircuitType]);
     ex.GivenCase = rnd.Draw(3) + 1;
-    ex.Title = "Resonance " + std::string(CircuitNames[ex.CircuitType]) + " circuit.";
+    ex.Title = Titles[ex.CircuitType];
 
-    TValues& v = Values;
-    do {
-        ++ex.Attempts;
-        v.VS = RandomVS(rnd);
-        v.R = RandomR(rnd);
-        switch (ex.GivenCase) {
-        case 1:
-            v.L = RandomL(rnd);
-            v.C = RandomC(rnd);
-            break;
-        case 2:
-            v.fr = RandomF(rnd);
-            v.L = RandomL(rnd);
-            break;
-        default:
-            v.fr = RandomF(rnd);
-            v.C = RandomC(rnd);
-            break;
-        }
-        Calculate(ex.CircuitType, ex.GivenCase, v);
-    } while (!IsAcceptable(v));
+    ex.Attempts = ex.CircuitType == ctSeries
+        ? DrawUntilAccepted<ctSeries>(ex.GivenCase, rnd, Values)
+        : DrawUntilAccepted<ctParallel>(ex.GivenCase, rnd, Values);
 
-    Answers = AnswersFromValues(v);
+    Answers = AnswersFromValues(Values);
     return ex;
 }
 
