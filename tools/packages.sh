@@ -5,6 +5,7 @@ QUORVEL_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl1-mesa-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-liberation2
   binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin python3
+  libx11-dev openbox
   dpkg-dev file lintian appstream man-db
 )
 

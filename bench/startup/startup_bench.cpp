@@ -1,0 +1,356 @@
+// Start-up time and peak memory of the program against the anchor window.
+//
+// Starts its own Xvfb and window manager, then the program and the anchor alternately,
+// each pinned to one core. The time runs from just before the program's exec to the
+// MapNotify of its window (the frame the window manager put it in), which the X server
+// reports on the root window; the selection is made before the program starts, so no map
+// can be missed. Peak RSS is VmHWM at that moment. Prints medians and ratios.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+struct Options {
+    int rounds = 50;
+    int warmup = 3;
+    int appCpu = -1;    // the program and the anchor
+    int serverCpu = -1; // Xvfb and the window manager
+    std::string program = QUORVEL_PROGRAM;
+    std::string anchor = QUORVEL_ANCHOR;
+    std::string dataDir = QUORVEL_DATA_DIR;
+    std::string windowManager = "openbox";
+    bool verbose = false;
+};
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
+    std::exit(1);
+}
+
+double Now()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// fork and exec, pinned to cpu (when >= 0), in dir, with DISPLAY set; the child's stdin,
+// stdout and stderr go to /dev/null unless keepOutput.
+pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& dir,
+            const std::string& display, int keepFd = -1)
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0)
+        Fail(std::string("fork: ") + std::strerror(errno));
+    if (pid == 0) {
+        if (cpu >= 0) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            CPU_SET(cpu, &set);
+            sched_setaffinity(0, sizeof set, &set);
+        }
+        if (!dir.empty() && chdir(dir.c_str()) != 0)
+            _exit(126);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        if (keepFd >= 0)
+            fcntl(keepFd, F_SETFD, 0);
+        if (!display.empty())
+            setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("QT_QPA_PLATFORM");
+        unsetenv("WAYLAND_DISPLAY");
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void Stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status;
+    waitpid(pid, &status, 0);
+}
+
+long PeakRssKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// Waits for the next X event up to the deadline; false when it passed.
+bool NextEvent(Display* dpy, XEvent& ev, double deadline)
+{
+    while (!XPending(dpy)) {
+        const double left = deadline - Now();
+        if (left <= 0)
+            return false;
+        pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left * 1000) + 1);
+    }
+    XNextEvent(dpy, &ev);
+    return true;
+}
+
+class Session {
+public:
+    explicit Session(const Options& o) : options_(o)
+    {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            Fail("pipe");
+        server_ = Start({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                         "1400x900x24", "-nolisten", "tcp", "-noreset"},
+                        o.serverCpu, "", "", pipeFds[1]);
+        close(pipeFds[1]);
+        std::string number;
+        char c;
+        while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipeFds[0]);
+        if (number.empty())
+            Fail("Xvfb did not start (is it installed?)");
+        display_ = ":" + number;
+        dpy_ = XOpenDisplay(display_.c_str());
+        if (!dpy_)
+            Fail("cannot open display " + display_);
+        root_ = DefaultRootWindow(dpy_);
+
+        // The window manager announces itself by a property on the root window.
+        XSelectInput(dpy_, root_, PropertyChangeMask);
+        const Atom check = XInternAtom(dpy_, "_NET_SUPPORTING_WM_CHECK", False);
+        wm_ = Start({o.windowManager}, o.serverCpu, "", display_);
+        const double deadline = Now() + 20;
+        for (bool ready = false; !ready;) {
+            XEvent ev;
+            if (!NextEvent(dpy_, ev, deadline))
+                Fail("window manager " + o.windowManager + " did not start (is it installed?)");
+            ready = ev.type == PropertyNotify && ev.xproperty.atom == check;
+        }
+        XSelectInput(dpy_, root_, SubstructureNotifyMask);
+        XSync(dpy_, True);
+    }
+
+    ~Session()
+    {
+        XCloseDisplay(dpy_);
+        Stop(wm_);
+        Stop(server_);
+    }
+
+    struct Sample {
+        double seconds;
+        long peakKiB;
+    };
+
+    // One start of binary up to the map of its first managed window.
+    Sample Run(const std::string& binary)
+    {
+        XSync(dpy_, True); // nothing left over from the previous run
+        std::set<Window> created;
+        std::map<Window, Window> clientOfFrame;
+        const double start = Now();
+        const pid_t pid = Start({binary}, options_.appCpu, options_.dataDir, display_);
+        const double deadline = start + 30;
+        for (;;) {
+            XEvent ev;
+            if (!NextEvent(dpy_, ev, deadline)) {
+                Stop(pid);
+                Fail(binary + " mapped no window within 30 s");
+            }
+            if (ev.type == CreateNotify && !ev.xcreatewindow.override_redirect) {
+                created.insert(ev.xcreatewindow.window);
+            } else if (ev.type == ReparentNotify && created.count(ev.xreparent.window)) {
+                clientOfFrame[ev.xreparent.parent] = ev.xreparent.window;
+            } else if (ev.type == MapNotify && ev.xmap.event == root_ &&
+                       !ev.xmap.override_redirect &&
+                       (clientOfFrame.count(ev.xmap.window) ||
+                        (created.count(ev.xmap.window) && IsClient(ev.xmap.window)))) {
+                const Sample sample{Now() - start, PeakRssKiB(pid)};
+                if (options_.verbose) {
+                    const auto frame = clientOfFrame.find(ev.xmap.window);
+                    char* name = nullptr;
+                    XFetchName(dpy_, frame == clientOfFrame.end() ? ev.xmap.window : frame->second,
+                               &name);
+                    std::printf("%-40s %8.2f ms %8.2f MiB  \"%s\"\n", binary.c_str(),
+                                sample.seconds * 1000, double(sample.peakKiB) / 1024,
+                                name ? name : "");
+                    if (name)
+                        XFree(name);
+                }
+                Stop(pid);
+                return sample;
+            }
+        }
+    }
+
+private:
+    // A window the program made itself and mapped without a frame (a manager that does
+    // not reparent): Qt gives every top-level window its WM_PROTOCOLS.
+    bool IsClient(Window w)
+    {
+        Atom* atoms = nullptr;
+        int count = 0;
+        const bool has = XGetWMProtocols(dpy_, w, &atoms, &count) && count > 0;
+        if (atoms)
+            XFree(atoms);
+        return has;
+    }
+
+    const Options& options_;
+    pid_t server_ = -1, wm_ = -1;
+    std::string display_;
+    Display* dpy_ = nullptr;
+    Window root_ = 0;
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * double(v.size() - 1) + 0.5)];
+}
+
+void Usage()
+{
+    std::printf(
+        "usage: startup_bench [--rounds N] [--warmup N] [--app-cpu N] [--server-cpu N]\n"
+        "                     [--program PATH] [--anchor PATH] [--wm NAME] [--verbose]\n"
+        "Starts Xvfb and the window manager (default openbox), then the program and the\n"
+        "anchor alternately, N rounds (default 50) after the warm-up ones (default 3), and\n"
+        "prints the medians of the time to the mapped window and of the peak RSS, with the\n"
+        "ratios program / anchor. By default the program and the anchor share the last CPU\n"
+        "this process may use, the X server and the window manager the one before it.\n"
+        "--verbose prints every start with the title of the window that was mapped.\n");
+}
+
+Options Parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                Fail(arg + " needs a value");
+            return argv[++i];
+        };
+        auto number = [&]() {
+            const std::string text = value();
+            char* end = nullptr;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end || n < 0 || n > 100000)
+                Fail(arg + ": not a count: " + text);
+            return static_cast<int>(n);
+        };
+        if (arg == "--help" || arg == "-h") {
+            Usage();
+            std::exit(0);
+        } else if (arg == "--rounds") {
+            o.rounds = std::max(1, number());
+        } else if (arg == "--warmup") {
+            o.warmup = number();
+        } else if (arg == "--app-cpu") {
+            o.appCpu = number();
+        } else if (arg == "--server-cpu") {
+            o.serverCpu = number();
+        } else if (arg == "--program") {
+            o.program = value();
+        } else if (arg == "--anchor") {
+            o.anchor = value();
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--wm") {
+            o.windowManager = value();
+        } else {
+            Usage();
+            Fail("unknown argument " + arg);
+        }
+    }
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    std::vector<int> cpus;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &allowed))
+            cpus.push_back(c);
+    if (o.appCpu < 0 && !cpus.empty())
+        o.appCpu = cpus.back();
+    if (o.serverCpu < 0 && cpus.size() > 1)
+        o.serverCpu = cpus[cpus.size() - 2];
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = Parse(argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+    Session session(options);
+
+    std::vector<double> time[2], rss[2], timeRatio;
+    const std::string binaries[2] = {options.program, options.anchor};
+    for (int round = -options.warmup; round < options.rounds; ++round) {
+        Session::Sample s[2];
+        const int first = (round + options.warmup) % 2; // alternate which goes first
+        s[first] = session.Run(binaries[first]);
+        s[1 - first] = session.Run(binaries[1 - first]);
+        if (round < 0)
+            continue;
+        for (int b = 0; b < 2; ++b) {
+            time[b].push_back(s[b].seconds * 1000);
+            rss[b].push_back(double(s[b].peakKiB) / 1024);
+        }
+        timeRatio.push_back(s[0].seconds / s[1].seconds);
+    }
+
+    std::printf("%d rounds after %d warm-up; program and anchor on CPU %d, X server and "
+                "window manager (%s) on CPU %d\n",
+                options.rounds, options.warmup, options.appCpu, options.windowManager.c_str(),
+                options.serverCpu);
+    std::printf("%-9s %28s %16s\n", "", "time to map, ms", "peak RSS, MiB");
+    std::printf("%-9s %10s %8s %8s %16s\n", "", "median", "q1", "q3", "median");
+    const char* names[2] = {"program", "anchor"};
+    for (int b = 0; b < 2; ++b)
+        std::printf("%-9s %10.2f %8.2f %8.2f %16.2f\n", names[b], Median(time[b]),
+                    Quantile(time[b], 0.25), Quantile(time[b], 0.75), Median(rss[b]));
+    std::printf("%-9s %10.3f %8s %8s %16.3f\n", "ratio", Median(time[0]) / Median(time[1]), "",
+                "", Median(rss[0]) / Median(rss[1]));
+    std::printf("median of the per-round time ratios: %.3f\n", Median(timeRatio));
+    return 0;
+}
