@@ -8,6 +8,7 @@
 #include "judging.h"
 #include "pictures.h"
 #include "quantitynames.h"
+#include "solution.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,12 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     Label1->setText(QStringLiteral("π = ") + Format(3.14));
     FitToText(Label1);
     btStart->installEventFilter(this);
+    // The Solution item and window follow the exercise on screen, never the caption.
+    connect(this, &TfQuorvel::exerciseChanged, this, [this] {
+        mOptionsSolution->setEnabled(OnScreen.Outcome != rlc::TOutcome::Open);
+        if (Solution)
+            Guarded(this, [this] { Solution->showExercise(OnScreen); });
+    });
 
     Guarded(this, [this] { FormCreate(); });
 }
@@ -262,6 +269,18 @@ void TfQuorvel::mOptionsViewClick()
     });
 }
 
+void TfQuorvel::mOptionsSolutionClick()
+{
+    Guarded(this, [this] {
+        if (!Solution)
+            Solution = std::make_unique<TfSolution>(NumberFormat);
+        Solution->showExercise(OnScreen);
+        Solution->show();
+        Solution->raise();
+        Solution->activateWindow();
+    });
+}
+
 void TfQuorvel::mHelpProgramClick()
 {
     Guarded(this, [] {
@@ -408,7 +427,9 @@ void TfQuorvel::JudgeAnswers()
             Fields[i]->setText(QString::fromStdString(*correction));
             SetFontColor(Fields[i], clRed);
             // The red is not the only sign: a screen reader says so too.
-            Fields[i]->setAccessibleDescription(QStringLiteral("Wrong: the right value is shown"));
+            Fields[i]->setAccessibleDescription(
+                QStringLiteral("Wrong: you typed %1; the right value is shown")
+                    .arg(texts[i].empty() ? QStringLiteral("nothing") : WithControlPictures(QString::fromStdString(texts[i]))));
         }
     }
     const rlc::TScore score = rlc::ScoreExercise(judgement.AllRight, QuestionCount, CorrectCount);

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 
+class TfSolution;
+
 // Where the exercise cycle stands; the caption of btStart only shows it.
 enum class TCycleState { Start, Check, View, Next };
 
@@ -37,6 +39,7 @@ public:
 
     TCycleState cycleState() const { return CycleState; }
     const rlc::TExerciseOnScreen& exerciseOnScreen() const { return OnScreen; }
+    TfSolution* solutionWindow() const { return Solution.get(); } // null until first opened
 
 signals:
     // After every change of the exercise on screen: generated (even when its picture then
@@ -50,6 +53,7 @@ public slots:
     void mCircuitsRLC1Click();
     void mCircuitsRLC2Click();
     void mOptionsViewClick();
+    void mOptionsSolutionClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
     void btStartClick();
@@ -80,6 +84,7 @@ private:
     rlc::TNumberFormat NumberFormat;
     rlc::TStdRandomSource StdRandom;
     rlc::TRandomSource* Random = &StdRandom;
+    std::unique_ptr<TfSolution> Solution;
 };
 
 // The one main window of the program; set while it exists.

@@ -119,7 +119,8 @@ private slots:
                                     : QStringLiteral("Some answers wrong"));
         // Each corrected box says so; any other is described by its hint, as Qt does.
         QCOMPARE(Accessible(window->edXL, QAccessible::Description),
-                 right ? window->edXL->toolTip() : QStringLiteral("Wrong: the right value is shown"));
+                 right ? window->edXL->toolTip()
+                       : QStringLiteral("Wrong: you typed nothing; the right value is shown"));
         QCOMPARE(Accessible(window->edVS, QAccessible::Description), window->edVS->toolTip());
         window->mTestNew->trigger();
         QVERIFY(Accessible(window->imEval, QAccessible::Description).isEmpty());

@@ -1,7 +1,7 @@
 #include "entry.h"
 #include "formatting.h"
 #include "generation.h"
-#include "solution.h"
+#include "workedsolution.h"
 
 #include <gtest/gtest.h>
 

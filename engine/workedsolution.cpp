@@ -1,4 +1,4 @@
-#include "solution.h"
+#include "workedsolution.h"
 
 #include "entry.h"
 

@@ -1,0 +1,354 @@
+// The worked solution: the Options item that opens it, the window following the exercise on
+// screen, its table of steps and what a screen reader is told.
+#include "fixture.h"
+
+#include "formatting.h"
+#include "judging.h"
+#include "quorvel.h"
+#include "solution.h"
+#include "solutionmodel.h"
+#include "workedsolution.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString Accessible(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QStringLiteral("<no interface>");
+}
+
+QString Cell(const TSolutionModel& model, int row, int column, int role = Qt::DisplayRole)
+{
+    return model.data(model.index(row, column), role).toString();
+}
+
+int RowOf(const TSolutionModel& model, rlc::TPosition pos)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.positionOfRow(row) == pos)
+            return row;
+    return -1;
+}
+
+const rlc::TNumberFormat Point{".", ","};
+const rlc::TNumberFormat Comma{",", "."};
+
+} // namespace
+
+class SolutionWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TWorkingDir> dir;
+    std::unique_ptr<TScriptedRandom> random;
+    std::unique_ptr<TfQuorvel> window;
+
+    void press() { window->btStart->click(); }
+    void pose(int circuitType = 1, int givenCase = 1)
+    {
+        random->push({circuitType - 1, givenCase - 1});
+        press();
+    }
+    TfSolution* openSolution()
+    {
+        window->mOptionsSolution->trigger();
+        return window->solutionWindow();
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TWorkingDir>();
+        dir->writeAllPictures();
+        random = std::make_unique<TScriptedRandom>();
+        window = std::make_unique<TfQuorvel>();
+        window->useRandomSource(*random);
+        window->show();
+    }
+    void cleanup()
+    {
+        window.reset();
+        random.reset();
+        dir.reset();
+    }
+
+    // Enabled exactly while the exercise on screen is judged or viewed, whatever the caption
+    // reads: "Next" is reached by View on and off without anything being shown.
+    void itemFollowsTheExerciseNotTheCaption()
+    {
+        TDialogRecorder dialogs;
+        struct TStep {
+            const char* what;
+            std::function<void()> act;
+            TCycleState state;
+            bool enabled;
+        };
+        auto view = [this] { window->mOptionsView->trigger(); };
+        auto testNew = [this] { window->mTestNew->trigger(); };
+        const TStep steps[] = {
+            {"at start", [] {}, TCycleState::Start, false},
+            {"posed", [this] { pose(); }, TCycleState::Check, false},
+            {"judged", [this] { press(); }, TCycleState::Next, true},
+            {"View on while finished", view, TCycleState::Next, true},
+            {"posed and viewed at once", [this] { pose(2, 2); }, TCycleState::Next, true},
+            {"View off while viewed", view, TCycleState::Next, true},
+            {"posed", [this] { pose(1, 3); }, TCycleState::Check, false},
+            {"View on while answering", view, TCycleState::View, false},
+            {"viewed", [this] { press(); }, TCycleState::Next, true},
+            {"View off after viewing", view, TCycleState::Next, true},
+            {"posed", [this] { pose(); }, TCycleState::Check, false},
+            {"View on while answering", view, TCycleState::View, false},
+            {"View off again, nothing shown", view, TCycleState::Next, false},
+            {"posed", [this] { pose(2, 1); }, TCycleState::Check, false},
+            {"Test > New while answering", testNew, TCycleState::Start, false},
+            {"posed", [this] { pose(); }, TCycleState::Check, false},
+            {"judged", [this] { press(); }, TCycleState::Next, true},
+            {"Test > New after judging", testNew, TCycleState::Start, false},
+        };
+        for (const TStep& step : steps) {
+            step.act();
+            QVERIFY2(window->cycleState() == step.state, step.what);
+            QVERIFY2(window->mOptionsSolution->isEnabled() == step.enabled, step.what);
+        }
+        QVERIFY(dialogs.shown.empty());
+    }
+
+    void itemAfterAFailedPicture()
+    {
+        TDialogRecorder dialogs;
+        // The circuit picture fails: the exercise was never put to the student.
+        dir->remove(QStringLiteral("RLC1.jpg"));
+        pose(1);
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QVERIFY(window->cycleState() == TCycleState::Start);
+        QVERIFY(!window->mOptionsSolution->isEnabled());
+
+        // The evaluation picture fails: judged all the same.
+        dir->remove(QStringLiteral("false.png"));
+        pose(2);
+        press();
+        QCOMPARE(dialogs.shown.size(), size_t(2));
+        QVERIFY(window->cycleState() == TCycleState::Next);
+        QVERIFY(window->exerciseOnScreen().Outcome == rlc::TOutcome::Judged);
+        QVERIFY(window->mOptionsSolution->isEnabled());
+        TfSolution* solution = openSolution();
+        QVERIFY(solution && solution->isVisible());
+        QCOMPARE(solution->model()->rowCount(), rlc::PositionCount);
+    }
+
+    // A disabled item cannot open the window, so no answer is given away.
+    void noSolutionWhileAnswering()
+    {
+        pose();
+        QVERIFY(!openSolution());
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(solution);
+        pose();
+        QVERIFY(solution->isVisible());
+        QCOMPARE(solution->model()->rowCount(), 0);
+        QVERIFY(!window->mOptionsSolution->isEnabled());
+    }
+
+    void typedEntriesAndDescriptions_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");       // in the You typed column
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("description"); // of the box, empty: right, its hint
+        QTest::newRow("nothing") << "edXL" << "" << "" << "Wrong"
+                                 << "Wrong: you typed nothing; the right value is shown";
+        QTest::newRow("wrong") << "edXL" << "1" << "1" << "Wrong"
+                               << "Wrong: you typed 1; the right value is shown";
+        QTest::newRow("blanks around") << "edQ" << " 0 " << " 0 " << "Wrong"
+                                       << "Wrong: you typed  0 ; the right value is shown";
+        QTest::newRow("tab before") << "edZ" << "\t5" << "\u24095" << "Wrong"
+                                    << "Wrong: you typed \u24095; the right value is shown";
+        QTest::newRow("markup, never judged") << "edVS" << "<b>1</b>&amp;" << "<b>1</b>&amp;"
+                                              << "not judged" << "";
+        QTest::newRow("answer") << "edXL" << "*" << "*" << "Right" << "";
+    }
+
+    void typedEntriesAndDescriptions()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, verdict);
+        QFETCH(QString, description);
+        pose(1, 1);
+        auto* edit = window->findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        const int pos = int(FieldNames().indexOf(box)) + 1;
+        // "*": the answer with four decimals, right at two.
+        const QString text = typed == QStringLiteral("*")
+                                 ? QString::fromStdString(rlc::FormatValue(window->answers()[pos], 4))
+                                 : typed;
+        if (shown == QStringLiteral("*"))
+            shown = text;
+        edit->setText(text);
+        press();
+        QVERIFY(window->cycleState() == TCycleState::Next);
+        QCOMPARE(Accessible(edit, QAccessible::Description),
+                 description.isEmpty() ? edit->toolTip() : description);
+
+        TfSolution* solution = openSolution();
+        QVERIFY(solution);
+        const TSolutionModel& model = *solution->model();
+        const int row = RowOf(model, rlc::TPosition(pos));
+        QVERIFY(row >= 0);
+        QCOMPARE(Cell(model, row, TSolutionModel::colTyped), shown);
+        QCOMPARE(Cell(model, row, TSolutionModel::colVerdict), verdict);
+        QCOMPARE(Cell(model, row, TSolutionModel::colTyped, Qt::AccessibleTextRole),
+                 text.isEmpty() ? QStringLiteral("nothing") : shown);
+
+        // A screen reader reads the cell as the table shows it.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(solution->tvSteps);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, TSolutionModel::colTyped);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), text.isEmpty() ? QStringLiteral("nothing") : shown);
+        QCOMPARE(table->tableInterface()->cellAt(row, TSolutionModel::colVerdict)->text(QAccessible::Name),
+                 verdict);
+    }
+
+    // The window follows the program: emptied by a new exercise and by Test > New, filled by
+    // judging and by viewing, and named for the exercise it explains.
+    void followsTheProgram()
+    {
+        pose(1, 1);
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
+        QCOMPARE(solution->model()->rowCount(), rlc::PositionCount);
+        QCOMPARE(Accessible(solution, QAccessible::Name),
+                 QStringLiteral("Solution of exercise 1, Resonance series RLC circuit."));
+        QVERIFY(solution->laNote->text().contains(QStringLiteral("rounded")));
+
+        pose(2, 3);
+        QCOMPARE(solution->model()->rowCount(), 0);
+        QCOMPARE(solution->laNote->text(), QStringLiteral("The solution appears once the exercise is checked."));
+        QCOMPARE(Accessible(solution, QAccessible::Name),
+                 QStringLiteral("Solution of exercise 2, not yet checked"));
+
+        window->mOptionsView->trigger();
+        press(); // viewed
+        QCOMPARE(solution->model()->rowCount(), rlc::PositionCount);
+        QCOMPARE(Accessible(solution, QAccessible::Name),
+                 QStringLiteral("Solution of exercise 2, Resonance parallel RLC circuit."));
+        const int il = RowOf(*solution->model(), rlc::posVIL);
+        QCOMPARE(Cell(*solution->model(), il, TSolutionModel::colFormula), QStringLiteral("IL = VS / XL"));
+        QCOMPARE(Cell(*solution->model(), il, TSolutionModel::colTyped), QString());
+        QCOMPARE(Cell(*solution->model(), il, TSolutionModel::colVerdict), QString());
+
+        window->mTestNew->trigger();
+        QVERIFY(solution->isVisible());
+        QCOMPARE(solution->model()->rowCount(), 0);
+        QCOMPARE(solution->laNote->text(), QStringLiteral("The solution appears once the exercise is checked."));
+        QCOMPARE(Accessible(solution, QAccessible::Name), QStringLiteral("Solution, no exercise yet"));
+
+        // Closing it hides it; the item opens the same window again.
+        solution->btClose->click();
+        QVERIFY(!solution->isVisible());
+        window->mOptionsView->trigger();
+        pose();
+        press();
+        QCOMPARE(openSolution(), solution);
+        QVERIFY(solution->isVisible());
+        QCOMPARE(solution->model()->rowCount(), rlc::PositionCount);
+    }
+
+    // Every result is the judged answer as the judging renders it, in the user's format; the
+    // formulas and numbers read as the computation runs.
+    void rowsOfAWorkedExample_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("point") << false;
+        QTest::newRow("comma") << true;
+    }
+
+    void rowsOfAWorkedExample()
+    {
+        QFETCH(bool, comma);
+        const rlc::TNumberFormat& fmt = comma ? Comma : Point;
+        rlc::TExerciseOnScreen ex;
+        ex.Number = 4;
+        ex.CircuitType = rlc::ctSeries;
+        ex.GivenCase = 1;
+        ex.Title = "Resonance series RLC circuit.";
+        ex.Values = {.VS = 100, .R = 100, .L = 0.5, .C = 10};
+        rlc::Calculate(rlc::ctSeries, 1, ex.Values);
+        ex.Answers = rlc::AnswersFromValues(ex.Values);
+        ex.Outcome = rlc::TOutcome::Judged;
+        for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i)
+            ex.Right[i] = true;
+
+        TSolutionModel model(fmt);
+        model.setExercise(ex);
+        QCOMPARE(model.rowCount(), rlc::PositionCount);
+        QCOMPARE(model.columnCount(), int(TSolutionModel::ColumnCount));
+        QStringList order;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const rlc::TPosition pos = model.positionOfRow(row);
+            order << Cell(model, row, TSolutionModel::colQuantity).section(QLatin1Char(','), 0, 0);
+            QVERIFY(Cell(model, row, TSolutionModel::colResult)
+                        .startsWith(QString::fromStdString(rlc::FormatValue(ex.Answers[pos], 2, fmt))));
+        }
+        QCOMPARE(order, QStringList({"VS", "R", "L", "C", "fr", "I", "XL", "XC", "Z", "VL", "VC",
+                                     "Q", "BW", "fL", "fH"}));
+        auto row = [&](rlc::TPosition pos) { return RowOf(model, pos); };
+        auto localized = [&](QString text) { return comma ? text.replace('.', ',') : text; };
+        QCOMPARE(Cell(model, row(rlc::posL), TSolutionModel::colFormula), QStringLiteral("given"));
+        QCOMPARE(Cell(model, row(rlc::posC), TSolutionModel::colResult), localized("10 µF"));
+        QCOMPARE(Cell(model, row(rlc::posFr), TSolutionModel::colNumbers),
+                 localized("1 / (√(0.5 × (10 µF × 10⁻⁶)) × 6.28)"));
+        QCOMPARE(Cell(model, row(rlc::posFr), TSolutionModel::colResult), localized("71.21 Hz"));
+        QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colQuantity), QStringLiteral("XL, inductive reactance"));
+        QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colFormula), localized("XL = 6.28 × fr × L"));
+        QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colNumbers), localized("6.28 × 71.2124 × 0.5"));
+        QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colResult), localized("223.61 Ω"));
+        QCOMPARE(Cell(model, row(rlc::posBW), TSolutionModel::colNumbers), localized("71.2124 / 2.2361"));
+        QCOMPARE(Cell(model, row(rlc::posBW), TSolutionModel::colResult), localized("31.85 Hz"));
+        QCOMPARE(Cell(model, row(rlc::posQ), TSolutionModel::colResult), localized("2.24"));
+        QCOMPARE(Cell(model, row(rlc::posVS), TSolutionModel::colVerdict), QStringLiteral("not judged"));
+        QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colVerdict), QStringLiteral("Right"));
+        // Only a verdict is coloured; "not judged" is none.
+        QVERIFY(!model.data(model.index(row(rlc::posVS), TSolutionModel::colVerdict), Qt::ForegroundRole).isValid());
+        QVERIFY(model.data(model.index(row(rlc::posXL), TSolutionModel::colVerdict), Qt::ForegroundRole).isValid());
+
+        // An open exercise empties the table.
+        ex.Outcome = rlc::TOutcome::Open;
+        model.setExercise(ex);
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    // Placed last: closing the main window lets the program end with the solution open.
+    void neverKeepsTheProgramRunning()
+    {
+        pose();
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
+        QVERIFY(!solution->testAttribute(Qt::WA_QuitOnClose));
+        // The event loop ends as soon as the main window closes; a window that kept the
+        // program running would leave it to the guard.
+        QTimer::singleShot(0, window.get(), [this] { window->mTestExit->trigger(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QPointer<TfSolution> gone(solution);
+        window.reset();
+        QVERIFY(gone.isNull());
+    }
+};
+
+QTEST_MAIN(SolutionWindowTest)
+#include "solutionwindow_test.moc"

@@ -1,0 +1,26 @@
+// The worked solution window: how every value of the exercise on screen is found, beside
+// what the student typed. It follows the exercise on screen and never outlives the program.
+#pragma once
+
+#include "ui_solution.h"
+
+#include "exerciseonscreen.h"
+#include "formatting.h"
+
+#include <QWidget>
+
+class TSolutionModel;
+
+class TfSolution : public QWidget, public Ui::TfSolution {
+    Q_OBJECT
+
+public:
+    explicit TfSolution(const rlc::TNumberFormat& NumberFormat = {}, QWidget* parent = nullptr);
+
+    // Fills the window for a judged or viewed exercise and empties it for any other.
+    void showExercise(const rlc::TExerciseOnScreen& exercise);
+    TSolutionModel* model() const { return Model; }
+
+private:
+    TSolutionModel* Model = nullptr;
+};
