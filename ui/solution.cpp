@@ -6,7 +6,7 @@
 #include <QHeaderView>
 
 TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
-    : QWidget(parent), Model(new TSolutionModel(NumberFormat, this))
+    : QWidget(parent), NumberFormat(NumberFormat), Model(new TSolutionModel(NumberFormat, this))
 {
     setupUi(this);
     setWindowFlags(Qt::Window);

@@ -22,5 +22,6 @@ public:
     TSolutionModel* model() const { return Model; }
 
 private:
+    rlc::TNumberFormat NumberFormat; // also for whatever is placed under the table
     TSolutionModel* Model = nullptr;
 };

@@ -236,6 +236,8 @@ private slots:
             QCOMPARE(item.menu->font().family(), window->mMenu->font().family());
             QCOMPARE(item.menu->font().pixelSize(), 18);
         }
+        // Nothing to explain before an exercise is checked.
+        QVERIFY(!window->mOptionsSolution->isEnabled());
     }
 
     // Pi as the student would type it, so that copying it never meets "is an invalid float".

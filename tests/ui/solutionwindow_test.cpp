@@ -80,6 +80,28 @@ private slots:
         dir.reset();
     }
 
+    void storedDesign()
+    {
+        TfSolution solution;
+        solution.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&solution));
+        QCOMPARE(solution.pos(), QPoint(100, 300));
+        QCOMPARE(solution.size(), QSize(1160, 560));
+        QCOMPARE(solution.font().pixelSize(), 15);
+        QCOMPARE(solution.windowTitle(), QStringLiteral("Solution"));
+        QCOMPARE(solution.model()->columnCount(), 6);
+        QStringList headers;
+        for (int c = 0; c < solution.model()->columnCount(); ++c)
+            headers << solution.model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, QStringList({"Quantity", "Formula", "With the numbers", "Result",
+                                       "You typed", "Verdict"}));
+        QCOMPARE(Accessible(solution.tvSteps, QAccessible::Name), QStringLiteral("Worked solution"));
+        // The area under the table is kept for a picture and takes no room while empty.
+        QCOMPARE(solution.chartArea->layout()->count(), 0);
+        QVERIFY(!solution.chartArea->isVisible());
+        QVERIFY(solution.tvSteps->editTriggers() == QAbstractItemView::NoEditTriggers);
+    }
+
     // Enabled exactly while the exercise on screen is judged or viewed, whatever the caption
     // reads: "Next" is reached by View on and off without anything being shown.
     void itemFollowsTheExerciseNotTheCaption()
