@@ -1,0 +1,61 @@
+// The record of a session as CSV text: one row per judged or viewed exercise, written in
+// the C locale so that a spreadsheet reads its numbers whatever the user's language.
+#pragma once
+
+#include "exerciseonscreen.h"
+#include "formatting.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rlc {
+
+// A moment and the offset of the local time from UTC then.
+struct TTimeStamp {
+    std::int64_t UtcSeconds = 0; // since 1970-01-01T00:00:00Z
+    std::int32_t OffsetSeconds = 0;
+};
+
+// ISO 8601 local time with its offset: 2026-03-01T14:05:09+01:00.
+std::string IsoTime(const TTimeStamp& time);
+
+struct TRecordRow {
+    int Sequence = 0; // 1 for the first row of a record
+    TTimeStamp Time;
+    std::optional<std::uint64_t> Seed;
+    TExerciseOnScreen Exercise; // Judged or Viewed
+};
+
+// A field quoted as RFC 4180 has it: in double quotes, each inner one doubled.
+std::string QuotedField(std::string_view text);
+
+// A typed text that a spreadsheet would take for a formula gets a leading apostrophe:
+// one that begins with "=" or "@", or with "+" or "-" not followed by a digit or the
+// decimal separator. Numbers such as "-5" and "+,5" stay as typed.
+std::string Defused(std::string_view typed, std::string_view DecimalSeparator);
+
+// The header line and the line of one row, each ended by CRLF. Fmt gives the decimal
+// separator the student typed with, for the formula rule; the numbers of the record are
+// always written with a point.
+std::string RecordHeader();
+std::string RecordLine(const TRecordRow& row, const TNumberFormat& fmt = {});
+
+// The rows of a session since Test > New.
+class TRecord {
+public:
+    // Adds the exercise as it stands (Judged or Viewed; std::invalid_argument otherwise).
+    const TRecordRow& Add(const TExerciseOnScreen& exercise, const TTimeStamp& time,
+                          std::optional<std::uint64_t> seed);
+    const std::vector<TRecordRow>& Rows() const { return rows_; }
+    void Clear() { rows_.clear(); }
+    // The header and every row.
+    std::string Csv(const TNumberFormat& fmt = {}) const;
+
+private:
+    std::vector<TRecordRow> rows_;
+};
+
+} // namespace rlc

@@ -1,0 +1,49 @@
+// Exercises reproducible from a seed: exercise k of a session is drawn from a generator
+// seeded from the session's seed and k alone, the same on every machine and library.
+#pragma once
+
+#include "generation.h"
+
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+
+namespace rlc {
+
+// An integer in 0 to n-1 from the raw 64-bit output of a generator. The method is fixed
+// here, not left to a library's distribution, so that a seed gives the same draws
+// everywhere: the 2^64 mod n lowest outputs, which would favour the low results, are
+// drawn again, and the rest is taken modulo n. n must be at least 1.
+template <typename Engine>
+std::uint32_t DrawUniform(Engine& engine, std::uint32_t n)
+{
+    static_assert(Engine::min() == 0 && Engine::max() == UINT64_MAX);
+    if (n == 0)
+        throw std::invalid_argument("DrawUniform needs a range of at least one value");
+    const std::uint64_t range = n;
+    const std::uint64_t rejected = (0 - range) % range;
+    for (;;) {
+        const std::uint64_t x = engine();
+        if (x >= rejected)
+            return static_cast<std::uint32_t>(x % range);
+    }
+}
+
+// The generator's seed for exercise `exercise` of a session seeded with `seed`.
+std::uint64_t ExerciseSeed(std::uint64_t seed, std::uint64_t exercise);
+
+class TSeededSource final : public TRandomSource {
+public:
+    explicit TSeededSource(std::uint64_t seed) : seed_(seed) { StartExercise(1); }
+    std::uint64_t SessionSeed() const { return seed_; }
+    // Every draw from now on belongs to exercise `exercise` (1 for the first of a session),
+    // whatever was drawn before.
+    void StartExercise(std::uint64_t exercise) { engine_.seed(ExerciseSeed(seed_, exercise)); }
+    int Draw(int n) override;
+
+private:
+    std::uint64_t seed_;
+    std::mt19937_64 engine_;
+};
+
+} // namespace rlc
