@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -37,11 +38,39 @@ bool BeyondAllocationLimit(QSize size, QImage::Format format)
     return bytesPerLine * size.height() > (limitMb << 20);
 }
 
+// The last picture decoded for a box under each name, with the bytes it came from and the
+// allocation limit it was decoded under; dies with the box.
+class TDecodedPictures : public QObject {
+public:
+    using QObject::QObject;
+    struct TPicture {
+        QByteArray bytes;
+        qint64 limitMb = 0;
+        QPixmap pixmap;
+    };
+    QHash<QString, TPicture> byName;
+
+    static TDecodedPictures& Of(QLabel* box)
+    {
+        auto* pictures = box->findChild<TDecodedPictures*>(QString(), Qt::FindDirectChildrenOnly);
+        return pictures ? *pictures : *new TDecodedPictures(box);
+    }
+};
+
 } // namespace
 
 void LoadPicture(QLabel* box, const QString& path)
 {
+    // The file is read at every use, so that a missing, replaced or damaged one is always
+    // found; only decoding the very same bytes again is spared.
     const QByteArray bytes = ReadDataFile(path);
+    const qint64 limitMb = QImageReader::allocationLimit();
+    TDecodedPictures& decoded = TDecodedPictures::Of(box);
+    if (const auto last = decoded.byName.constFind(path);
+        last != decoded.byName.cend() && last->limitMb == limitMb && last->bytes == bytes) {
+        box->setPixmap(last->pixmap);
+        return;
+    }
     QImage image;
     try {
         QBuffer buffer;
@@ -62,5 +91,7 @@ void LoadPicture(QLabel* box, const QString& path)
     } catch (const std::bad_alloc&) {
         throw NotEnoughMemory(path);
     }
-    box->setPixmap(QPixmap::fromImage(image));
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    box->setPixmap(pixmap);
+    decoded.byName.insert(path, {bytes, limitMb, pixmap});
 }

@@ -170,14 +170,27 @@ void TfQuorvel::ReportEntryError(const rlc::EEntryError& error)
 void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
 {
     const bool series = CircuitType == rlc::ctSeries;
-    laVIL2->setText(series ? QStringLiteral("Inductor voltage") : QStringLiteral("Inductor current"));
-    laVIC2->setText(series ? QStringLiteral("Capacitor voltage") : QStringLiteral("Capacitor current"));
-    laVIL->setText(series ? QStringLiteral("VL") : QStringLiteral("IL"));
-    laVIC->setText(series ? QStringLiteral("VC") : QStringLiteral("IC"));
-    edVIL->setToolTip(series ? QStringLiteral("Voltage across inductor (V)")
-                             : QStringLiteral("Current through inductor (A)"));
-    edVIC->setToolTip(series ? QStringLiteral("Voltage across capacitor (V)")
-                             : QStringLiteral("Current through capacitor (A)"));
+    const QString texts[] = {
+        series ? QStringLiteral("Inductor voltage") : QStringLiteral("Inductor current"),
+        series ? QStringLiteral("Capacitor voltage") : QStringLiteral("Capacitor current"),
+        series ? QStringLiteral("VL") : QStringLiteral("IL"),
+        series ? QStringLiteral("VC") : QStringLiteral("IC"),
+    };
+    const QString hints[] = {
+        series ? QStringLiteral("Voltage across inductor (V)") : QStringLiteral("Current through inductor (A)"),
+        series ? QStringLiteral("Voltage across capacitor (V)") : QStringLiteral("Current through capacitor (A)"),
+    };
+    // Rows that already read so need no text, size or name again.
+    if (laVIL2->text() == texts[0] && laVIC2->text() == texts[1] && laVIL->text() == texts[2] &&
+        laVIC->text() == texts[3] && edVIL->toolTip() == hints[0] && edVIC->toolTip() == hints[1] &&
+        edVIL->accessibleName() == hints[0] && edVIC->accessibleName() == hints[1])
+        return;
+    laVIL2->setText(texts[0]);
+    laVIC2->setText(texts[1]);
+    laVIL->setText(texts[2]);
+    laVIC->setText(texts[3]);
+    edVIL->setToolTip(hints[0]);
+    edVIC->setToolTip(hints[1]);
     for (QWidget* label : {laVIL2, laVIC2, laVIL, laVIC})
         FitToText(label);
     edVIL->setAccessibleName(edVIL->toolTip());
@@ -214,7 +227,8 @@ void TfQuorvel::ClearFields()
         Fields[i]->setText(QString());
         SetFontColor(Fields[i], clDefault);
         SetBoxColor(Fields[i], clDefault);
-        Fields[i]->setAccessibleDescription(QString());
+        if (!Fields[i]->accessibleDescription().isEmpty())
+            Fields[i]->setAccessibleDescription(QString());
     }
     imEval->clear();
     imEval->setAccessibleDescription(QString());
