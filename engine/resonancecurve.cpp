@@ -15,6 +15,10 @@ constexpr double TwoPi = 6.28;
 // Room above the highest cut-off frequency and above the peak, as a share of either.
 constexpr double FrequencyMargin = 0.25;
 constexpr double ValueMargin = 0.1;
+// At most this many steps on each axis: the value axis stands on the short side of the
+// chart, where more labels would crowd into each other.
+constexpr int FrequencySteps = 8;
+constexpr int ValueSteps = 5;
 
 // The base grid spaces the samples at most a thousandth of the axis apart; refinement then
 // halves every step over which the curve moves by more than a thousandth of its peak, so
@@ -58,31 +62,37 @@ void ExactBandEdges(double fr, double BW, double& low, double& high)
     high = centre + half;
 }
 
-TCurveAxis NiceAxis(double least)
+TCurveAxis NiceAxis(double least, int maxSteps)
 {
-    if (!(least > 0) || !std::isfinite(least))
-        throw std::invalid_argument("an axis needs a positive finite extent");
-    // Four to eight steps of 1, 2 or 5 times 10^e; ticks are whole multiples scaled by an
-    // exact power of ten, so each is the double nearest its decimal value.
-    const double rough = least / 8;
-    const int e = static_cast<int>(std::floor(std::log10(rough)));
-    const double scale = RealPower(10, std::abs(e));
-    const double norm = e < 0 ? rough * scale : rough / scale;
-    const int mantissa = norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10;
-    auto multiple = [&](long long k) {
-        const double units = static_cast<double>(k * mantissa);
-        return e < 0 ? units / scale : units * scale;
-    };
-    TCurveAxis axis;
-    axis.Step = multiple(1);
-    axis.Decimals = mantissa == 10 ? std::max(0, -(e + 1)) : std::max(0, -e);
-    long long count = static_cast<long long>(std::ceil(least / axis.Step));
-    while (multiple(count) < least)
-        ++count;
-    for (long long k = 0; k <= count; ++k)
-        axis.Ticks.push_back(multiple(k));
-    axis.Max = axis.Ticks.back();
-    return axis;
+    if (!(least > 0) || !std::isfinite(least) || maxSteps < 1)
+        throw std::invalid_argument("an axis needs a positive finite extent and a step");
+    // The finest step of 1, 2 or 5 times 10^e that reaches `least` in at most maxSteps.
+    // Ticks are whole multiples scaled by an exact power of ten, so each is the double
+    // nearest its decimal value.
+    for (int e = static_cast<int>(std::floor(std::log10(least / maxSteps)));; ++e) {
+        const double scale = RealPower(10, std::abs(e));
+        for (int mantissa : {1, 2, 5}) {
+            auto multiple = [&](long long k) {
+                const double units = static_cast<double>(k * mantissa);
+                return e < 0 ? units / scale : units * scale;
+            };
+            // The fewest steps that reach it, judged on the ticks themselves.
+            long long count = static_cast<long long>(std::floor(least / multiple(1)));
+            while (multiple(count) < least)
+                ++count;
+            while (count > 1 && multiple(count - 1) >= least)
+                --count;
+            if (count > maxSteps)
+                continue;
+            TCurveAxis axis;
+            axis.Step = multiple(1);
+            axis.Decimals = std::max(0, -e);
+            for (long long k = 0; k <= count; ++k)
+                axis.Ticks.push_back(multiple(k));
+            axis.Max = axis.Ticks.back();
+            return axis;
+        }
+    }
 }
 
 TResonanceCurve ResonanceCurve(TCircuitType CircuitType, const TAnswers& Answers)
@@ -104,8 +114,8 @@ TResonanceCurve ResonanceCurve(TCircuitType CircuitType, const TAnswers& Answers
     c.AtExactLow = at(c.ExactLow);
     c.AtExactHigh = at(c.ExactHigh);
 
-    c.FrequencyAxis = NiceAxis(std::max(c.fH, c.ExactHigh) * (1 + FrequencyMargin));
-    c.ValueAxis = NiceAxis(c.Peak * (1 + ValueMargin));
+    c.FrequencyAxis = NiceAxis(std::max(c.fH, c.ExactHigh) * (1 + FrequencyMargin), FrequencySteps);
+    c.ValueAxis = NiceAxis(c.Peak * (1 + ValueMargin), ValueSteps);
 
     const double fMax = c.FrequencyAxis.Max;
     std::vector<double> fs;

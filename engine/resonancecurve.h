@@ -45,8 +45,9 @@ double ParallelImpedance(double R, double L, double C, double f);
 // The closed form of the two frequencies where the curve falls to 1/√2 of its peak.
 void ExactBandEdges(double fr, double BW, double& low, double& high);
 
-// A tick step of 1, 2 or 5 times a power of ten and an axis reaching at least `least`.
-TCurveAxis NiceAxis(double least);
+// The finest tick step of 1, 2 or 5 times a power of ten that reaches at least `least`
+// in at most maxSteps steps.
+TCurveAxis NiceAxis(double least, int maxSteps);
 
 // The curve of an accepted exercise, from its answers in field order.
 TResonanceCurve ResonanceCurve(TCircuitType CircuitType, const TAnswers& Answers);

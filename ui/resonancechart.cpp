@@ -47,23 +47,27 @@ TResonanceChart::TResonanceChart(QWidget* parent) : QWidget(parent)
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
     chart->setMargins({4, 4, 4, 4});
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);
     view_ = new QChartView(chart, this);
     view_->setObjectName(QStringLiteral("chResonance"));
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumHeight(300);
+    view_->setMinimumHeight(240);
     view_->setAccessibleName(tr("Resonance curve"));
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("laCurveNote"));
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
-    note_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_, 1);
     layout->addWidget(note_);
+    // Tab reaches the plot, whose description a screen reader speaks; a policy of our own
+    // lets a window place the chart in its tab order.
+    setFocusPolicy(view_->focusPolicy());
+    setFocusProxy(view_);
     clear();
 }
 

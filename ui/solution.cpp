@@ -1,6 +1,8 @@
 #include "solution.h"
 
 #include "design.h"
+#include "resonancechart.h"
+#include "resonancecurve.h"
 #include "solutionmodel.h"
 
 #include <QHeaderView>
@@ -19,6 +21,10 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     tvSteps->horizontalHeader()->setStretchLastSection(true);
     // Rows as tall as the text needs, so that all fifteen fit without scrolling.
     tvSteps->verticalHeader()->setDefaultSectionSize(tvSteps->fontMetrics().height() + 8);
+    Chart = new TResonanceChart(chartArea);
+    chartArea->layout()->addWidget(Chart);
+    setTabOrder(tvSteps, Chart);
+    setTabOrder(Chart, btClose);
     // The area under the table takes room only once something is placed in it.
     chartArea->setVisible(chartArea->layout()->count() > 0);
     showExercise({});
@@ -28,6 +34,10 @@ void TfSolution::showExercise(const rlc::TExerciseOnScreen& exercise)
 {
     Model->setExercise(exercise);
     const bool filled = Model->hasSolution();
+    if (filled)
+        Chart->showExercise(rlc::ResonanceCurve(exercise.CircuitType, exercise.Answers), NumberFormat);
+    else
+        Chart->clear();
     const QString title = QString::fromStdString(exercise.Title);
     if (filled) {
         const QString what = QStringLiteral("exercise %1, %2").arg(exercise.Number).arg(title);

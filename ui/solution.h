@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class TResonanceChart;
 class TSolutionModel;
 
 class TfSolution : public QWidget, public Ui::TfSolution {
@@ -20,8 +21,10 @@ public:
     // Fills the window for a judged or viewed exercise and empties it for any other.
     void showExercise(const rlc::TExerciseOnScreen& exercise);
     TSolutionModel* model() const { return Model; }
+    TResonanceChart* chart() const { return Chart; }
 
 private:
     rlc::TNumberFormat NumberFormat; // also for whatever is placed under the table
     TSolutionModel* Model = nullptr;
+    TResonanceChart* Chart = nullptr;
 };

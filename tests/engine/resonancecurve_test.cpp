@@ -159,6 +159,10 @@ TEST_P(SeededCurves, AxesLeaveRoomAboveFHAndThePeak)
         ASSERT_LE(c.FrequencyAxis.Max, 2.5 * 1.25 * c.ExactHigh) << Describe(g);
         ASSERT_GE(c.ValueAxis.Max, 1.1 * c.Peak) << Describe(g);
         ASSERT_LE(c.ValueAxis.Max, 2.5 * 1.1 * c.Peak) << Describe(g);
+        // Few enough labels that none crowds its neighbour.
+        ASSERT_LE(c.FrequencyAxis.Ticks.size(), 9u);
+        ASSERT_LE(c.ValueAxis.Ticks.size(), 6u);
+        ASSERT_GE(c.ValueAxis.Ticks.size(), 3u);
     }
 }
 
@@ -253,22 +257,28 @@ TEST(CurveFormulas, FollowTheCapacitorOrInductorFarFromResonanceAndVanishAtZero)
 
 struct AxisRow {
     double least;
+    int maxSteps;
     double step;
     int decimals;
     double max;
     std::vector<std::string> labels; // the ticks as FormatValue writes them with Decimals
 };
-void PrintTo(const AxisRow& r, std::ostream* os) { *os << r.least; }
+void PrintTo(const AxisRow& r, std::ostream* os) { *os << r.least << " in " << r.maxSteps; }
 
 const AxisRow AxisRows[] = {
-    {0.011, 0.002, 3, 0.012, {"0", "0.002", "0.004", "0.006", "0.008", "0.01", "0.012"}},
-    {1.1, 0.2, 1, 1.2, {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}},
-    {24.2, 5, 0, 25, {"0", "5", "10", "15", "20", "25"}},
-    {110, 20, 0, 120, {"0", "20", "40", "60", "80", "100", "120"}},
-    {626, 100, 0, 700, {"0", "100", "200", "300", "400", "500", "600", "700"}},
-    {8, 1, 0, 8, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
-    {0.8, 0.1, 1, 0.8, {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8"}},
-    {0.3, 0.05, 2, 0.3, {"0", "0.05", "0.1", "0.15", "0.2", "0.25", "0.3"}},
+    {0.011, 8, 0.002, 3, 0.012, {"0", "0.002", "0.004", "0.006", "0.008", "0.01", "0.012"}},
+    {0.011, 5, 0.005, 3, 0.015, {"0", "0.005", "0.01", "0.015"}},
+    {1.1, 8, 0.2, 1, 1.2, {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}},
+    {0.367, 5, 0.1, 1, 0.4, {"0", "0.1", "0.2", "0.3", "0.4"}},
+    {24.2, 8, 5, 0, 25, {"0", "5", "10", "15", "20", "25"}},
+    {110, 8, 20, 0, 120, {"0", "20", "40", "60", "80", "100", "120"}},
+    {1100, 5, 500, 0, 1500, {"0", "500", "1000", "1500"}},
+    {626, 8, 100, 0, 700, {"0", "100", "200", "300", "400", "500", "600", "700"}},
+    // Extents on a tick take no step beyond it.
+    {8, 8, 1, 0, 8, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
+    {0.8, 8, 0.1, 1, 0.8, {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8"}},
+    {0.3, 8, 0.05, 2, 0.3, {"0", "0.05", "0.1", "0.15", "0.2", "0.25", "0.3"}},
+    {0.7, 7, 0.1, 1, 0.7, {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"}},
 };
 
 class NiceAxes : public testing::TestWithParam<AxisRow> {};
@@ -276,7 +286,7 @@ class NiceAxes : public testing::TestWithParam<AxisRow> {};
 TEST_P(NiceAxes, TicksAreRoundDecimalsUpToAMaxAtOrAboveTheExtent)
 {
     const AxisRow& r = GetParam();
-    const TCurveAxis axis = NiceAxis(r.least);
+    const TCurveAxis axis = NiceAxis(r.least, r.maxSteps);
     EXPECT_EQ(axis.Step, r.step);
     EXPECT_EQ(axis.Decimals, r.decimals);
     EXPECT_EQ(axis.Max, r.max);
@@ -290,15 +300,16 @@ INSTANTIATE_TEST_SUITE_P(, NiceAxes, testing::ValuesIn(AxisRows));
 
 TEST(NiceAxis, CommaSeparatorInTheLabels)
 {
-    const TCurveAxis axis = NiceAxis(0.011);
+    const TCurveAxis axis = NiceAxis(0.011, 8);
     EXPECT_EQ(FormatValue(axis.Ticks[3], axis.Decimals, {",", "."}), "0,006");
 }
 
 TEST(NiceAxis, RefusesAnEmptyExtent)
 {
-    EXPECT_THROW(NiceAxis(0), std::invalid_argument);
-    EXPECT_THROW(NiceAxis(-1), std::invalid_argument);
-    EXPECT_THROW(NiceAxis(std::nan("")), std::invalid_argument);
+    EXPECT_THROW(NiceAxis(0, 8), std::invalid_argument);
+    EXPECT_THROW(NiceAxis(-1, 8), std::invalid_argument);
+    EXPECT_THROW(NiceAxis(std::nan(""), 8), std::invalid_argument);
+    EXPECT_THROW(NiceAxis(1, 0), std::invalid_argument);
 }
 
 } // namespace
