@@ -85,8 +85,8 @@ private slots:
         TfSolution solution;
         solution.show();
         QVERIFY(QTest::qWaitForWindowExposed(&solution));
-        QCOMPARE(solution.pos(), QPoint(100, 300));
-        QCOMPARE(solution.size(), QSize(1160, 560));
+        QCOMPARE(solution.pos(), QPoint(100, 20));
+        QCOMPARE(solution.size(), QSize(1160, 860));
         QCOMPARE(solution.font().pixelSize(), 15);
         QCOMPARE(solution.windowTitle(), QStringLiteral("Solution"));
         QCOMPARE(solution.model()->columnCount(), 6);
@@ -96,9 +96,9 @@ private slots:
         QCOMPARE(headers, QStringList({"Quantity", "Formula", "With the numbers", "Result",
                                        "You typed", "Verdict"}));
         QCOMPARE(Accessible(solution.tvSteps, QAccessible::Name), QStringLiteral("Worked solution"));
-        // The area under the table is kept for a picture and takes no room while empty.
-        QCOMPARE(solution.chartArea->layout()->count(), 0);
-        QVERIFY(!solution.chartArea->isVisible());
+        // The area under the table holds the resonance curve.
+        QCOMPARE(solution.chartArea->layout()->count(), 1);
+        QVERIFY(solution.chartArea->isVisible());
         QVERIFY(solution.tvSteps->editTriggers() == QAbstractItemView::NoEditTriggers);
     }
 
