@@ -2,13 +2,15 @@
 // help window second and hidden, then the event loop.
 #include "commandline.h"
 #include "help.h"
+#include "iconpixels.h"
 #include "numberformat.h"
 #include "quorvel.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 
 int main(int argc, char* argv[])
 {
@@ -22,11 +24,13 @@ int main(int argc, char* argv[])
     // is taken from the user's arguments.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    // The icon compiled in by the packaging; neither window has one of its own.
+    // The icon compiled in as pixels; neither window has one of its own.
     QIcon icon;
-    for (const char* name : {":/icons/quorvel-256.png", ":/icons/quorvel-64.png"})
-        if (QFile::exists(QLatin1String(name)))
-            icon.addFile(QLatin1String(name));
+    for (int i = 0; i < IconPixelsCount; ++i) {
+        const TIconPixels& p = IconPixels[i];
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(p.Data, p.Size, p.Size, p.Size * 4, static_cast<QImage::Format>(p.Format))));
+    }
     app.setWindowIcon(icon);
     app.setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     const rlc::TNumberFormat format = NumberFormatOf(QLocale::system());

@@ -15,9 +15,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(QUORVEL_ICON_DIR ${PROJECT_SOURCE_DIR}/app/icons)
 set(QUORVEL_ICON_SIZES 16 32 48 64 128 256)
 
-# The window icon, compiled into the executable (:/icons/quorvel-256.png, :/icons/quorvel-64.png).
-target_sources(quorvel PRIVATE ${QUORVEL_ICON_DIR}/icons.qrc)
-set_target_properties(quorvel PROPERTIES AUTORCC ON)
+# The window icon is compiled into the executable as pixels by app/CMakeLists.txt.
 
 if(WIN32)
   enable_language(RC)

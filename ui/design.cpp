@@ -9,29 +9,35 @@
 
 namespace {
 
-void ApplyPixelFont(QWidget* widget)
+// The stored pixel size of a widget, where it has one, put into its font.
+bool PutPixelSize(const QWidget* widget, QFont& font)
 {
     const QVariant size = widget->property("fontPixelSize");
     if (!size.isValid())
-        return;
-    QFont font = widget->font();
+        return false;
     font.setPixelSize(size.toInt());
-    widget->setFont(font);
+    return true;
+}
+
+void ApplyPixelFont(QWidget* widget)
+{
+    QFont font = widget->font();
+    if (PutPixelSize(widget, font))
+        widget->setFont(font);
 }
 
 // The pixel layout leaves room for the row labels only in faces as narrow as the one it was
 // drawn with; the first of these that is installed replaces the platform's default.
-void ApplyFontFamily(QWidget* widget)
+bool PutFontFamily(const QWidget* widget, QFont& font)
 {
     const QStringList families = widget->property("fontFamilies").toStringList();
     for (const QString& family : families) {
         if (QFontDatabase::hasFamily(family)) {
-            QFont font = widget->font();
             font.setFamily(family);
-            widget->setFont(font);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 } // namespace
@@ -45,9 +51,11 @@ void FitToText(QWidget* label)
 void ApplyStoredDesign(QWidget* window)
 {
     // The window first, so that its children inherit its face and size unless they store
-    // their own.
-    ApplyFontFamily(window);
-    ApplyPixelFont(window);
+    // their own; face and size in one change, as each change reaches every child.
+    QFont font = window->font();
+    const bool family = PutFontFamily(window, font);
+    if (PutPixelSize(window, font) || family)
+        window->setFont(font);
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* child : children)
         ApplyPixelFont(child);

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 
 #include <QShortcut>
+#include <QVariant>
 
 TfHelp* fHelp = nullptr;
 
@@ -15,12 +16,16 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    ApplyStoredDesign(this);
-    // Where Consolas is missing a fixed-pitch face stands in.
+    // Where Consolas is missing a fixed-pitch face stands in. Faces, hint and stored pixel
+    // size in one change: each one has the font looked up again, fallbacks and all. The
+    // design then finds the memo's size already in place.
     QFont font = HelpText->font();
     font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("monospace")});
     font.setStyleHint(QFont::Monospace);
+    if (const QVariant size = HelpText->property("fontPixelSize"); size.isValid())
+        font.setPixelSize(size.toInt());
     HelpText->setFont(font);
+    ApplyStoredDesign(this);
     // Escape closes the window as its Close button does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TfHelp::btCloseClick);
