@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 struct TCommandLine {
     bool Help = false;
     bool Version = false;
+    std::optional<std::uint64_t> Seed; // --seed N: the exercises drawn from N
 };
 
 struct TParseResult {

@@ -3,8 +3,10 @@
 #include "commandline.h"
 #include "help.h"
 #include "iconpixels.h"
+#include "journal.h"
 #include "numberformat.h"
 #include "quorvel.h"
+#include "sessionrecord.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,7 +19,8 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto exitCode = HandleCommandLine(ParseCommandLine(arguments)))
+    const TParseResult parsed = ParseCommandLine(arguments);
+    if (const auto exitCode = HandleCommandLine(parsed))
         return *exitCode;
 
     // Qt sees the program name only, so that none of its own options (-style, -reverse)
@@ -36,6 +39,10 @@ int main(int argc, char* argv[])
     const rlc::TNumberFormat format = NumberFormatOf(QLocale::system());
 
     TfQuorvel mainWindow(format);
+    if (parsed.Options->Seed)
+        mainWindow.UseSeed(*parsed.Options->Seed);
+    RemoveOldJournals(JournalDirectory(), QDateTime::currentDateTimeUtc());
+    mainWindow.sessionRecord().keepJournal(JournalDirectory());
     TfHelp helpWindow;
 
     mainWindow.show();

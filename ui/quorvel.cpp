@@ -8,6 +8,7 @@
 #include "judging.h"
 #include "pictures.h"
 #include "quantitynames.h"
+#include "sessionrecord.h"
 #include "solution.h"
 
 #include <QDir>
@@ -95,6 +96,9 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
         if (Solution)
             Guarded(this, [this] { Solution->showExercise(OnScreen); });
     });
+    Record = new TSessionRecord(this, NumberFormat);
+    connect(this, &TfQuorvel::exerciseChanged, Record,
+            [this] { Guarded(this, [this] { Record->follow(OnScreen); }); });
 
     Guarded(this, [this] { FormCreate(); });
 }
@@ -252,6 +256,25 @@ void TfQuorvel::mTestNewClick()
     });
 }
 
+void TfQuorvel::UseSeed(std::uint64_t seed)
+{
+    Seeded = std::make_unique<rlc::TSeededSource>(seed);
+    Random = Seeded.get();
+    Record->setSeed(seed);
+    setWindowTitle(QStringLiteral("Electronics: RLC circuits (seed %1)").arg(seed));
+    mTestNew->trigger();
+}
+
+std::optional<std::uint64_t> TfQuorvel::seed() const
+{
+    return Seeded ? std::optional(Seeded->SessionSeed()) : std::nullopt;
+}
+
+void TfQuorvel::mTestSaveRecordClick()
+{
+    Guarded(this, [this] { Record->save(); });
+}
+
 void TfQuorvel::mTestExitClick()
 {
     Guarded(this, [this] { close(); });
@@ -342,6 +365,9 @@ void TfQuorvel::ShowAllAnswers()
 
 void TfQuorvel::NewExercise()
 {
+    // Exercise k of a seeded session owes nothing to the draws before it.
+    if (Seeded && Random == Seeded.get())
+        Seeded->StartExercise(static_cast<std::uint64_t>(OnScreen.Number) + 1);
     const rlc::TExercise exercise = rlc::GenerateExercise(CircuitEnabled, *Random, Values, Answers);
     const int number = OnScreen.Number + 1;
     OnScreen = {};

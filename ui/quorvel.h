@@ -8,14 +8,17 @@
 #include "formatting.h"
 #include "generation.h"
 #include "quantities.h"
+#include "seededsource.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TfSolution;
+class TSessionRecord;
 
 // Where the exercise cycle stands; the caption of btStart only shows it.
 enum class TCycleState { Start, Check, View, Next };
@@ -41,6 +44,12 @@ public:
     const rlc::TExerciseOnScreen& exerciseOnScreen() const { return OnScreen; }
     TfSolution* solutionWindow() const { return Solution.get(); } // null until first opened
 
+    // Draws every exercise from `seed` from now on (named in the caption), starting again at
+    // exercise 1.
+    void UseSeed(std::uint64_t seed);
+    std::optional<std::uint64_t> seed() const;
+    TSessionRecord& sessionRecord() const { return *Record; }
+
 signals:
     // After every change of the exercise on screen: generated (even when its picture then
     // fails), judged, viewed, and Test > New.
@@ -49,6 +58,7 @@ signals:
 public slots:
     void FormCreate();
     void mTestNewClick();
+    void mTestSaveRecordClick();
     void mTestExitClick();
     void mCircuitsRLC1Click();
     void mCircuitsRLC2Click();
@@ -85,6 +95,8 @@ private:
     rlc::TStdRandomSource StdRandom;
     rlc::TRandomSource* Random = &StdRandom;
     std::unique_ptr<TfSolution> Solution;
+    std::unique_ptr<rlc::TSeededSource> Seeded;
+    TSessionRecord* Record = nullptr;
 };
 
 // The one main window of the program; set while it exists.

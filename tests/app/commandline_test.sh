@@ -17,6 +17,18 @@ cases=(
   "-style=fusion|2|-|Unknown option 'style'."
   "--help-all|2|-|Unknown option 'help-all'."
   "extra|2|-|Unexpected argument 'extra'."
+  "--help|0|  --seed N |-"
+  "--seed abc|2|-|Invalid seed 'abc': a whole number from 0 to 18446744073709551615 is expected."
+  "--seed -1|2|-|Invalid seed '-1'"
+  "--seed=-1|2|-|Invalid seed '-1'"
+  "--seed 18446744073709551616|2|-|Invalid seed '18446744073709551616'"
+  "--seed 99999999999999999999999|2|-|Invalid seed '99999999999999999999999'"
+  "--seed +5|2|-|Invalid seed '+5'"
+  "--seed 0x10|2|-|Invalid seed '0x10'"
+  "--seed=|2|-|Invalid seed ''"
+  "--seed|2|-|Missing value after '--seed'."
+  "--seed 1 --seed 2|2|-|The option '--seed' was given more than once."
+  "--seed 1 extra|2|-|Unexpected argument 'extra'."
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r args code want_out want_err <<<"$row"
@@ -34,5 +46,19 @@ for row in "${cases[@]}"; do
     [ "$(sed -n 2p "$err")" = "Usage: quorvel [options]" ] || fail "no usage after the error line"
   fi
 done
-[ "$failures" -eq 0 ] && echo "command line: all ${#cases[@]} cases passed"
+
+# Accepted seeds start the program (offscreen, with a data folder of its own), which runs
+# until the timeout ends it.
+data=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$data"' EXIT
+accepted=("--seed 0" "--seed=18446744073709551615" "--seed 007" "--seed 20261222")
+for args in "${accepted[@]}"; do
+  # shellcheck disable=SC2086
+  env XDG_DATA_HOME="$data" QT_QPA_PLATFORM=offscreen timeout 2 "$program" $args >"$out" 2>"$err"
+  got=$?
+  fail() { echo "FAIL [$args]: $1"; failures=$((failures + 1)); }
+  [ "$got" -eq 124 ] || fail "the program did not run (exit code $got): $(cat "$err")"
+  ! grep -q -e '^quorvel:' -e '^Usage:' "$err" "$out" || fail "refused: $(cat "$err")"
+done
+[ "$failures" -eq 0 ] && echo "command line: all $((${#cases[@]} + ${#accepted[@]})) cases passed"
 exit $((failures > 0))

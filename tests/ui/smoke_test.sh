@@ -17,6 +17,8 @@ datadir=$2
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
 unset QT_QPA_PLATFORM
+# The program's journals go to a folder of the test's own, never the user's.
+export XDG_DATA_HOME=$shots/data
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -50,10 +52,10 @@ xdotool key Down Return
 timeout 10 xdotool search --sync --onlyvisible --name '^Resonance RLC circuits - Application Help\.$' >/dev/null \
   || fail "the help window did not appear"
 
-# Test > Exit: the second item of the first menu.
+# Test > Exit: the third item of the first menu, after New and Save record.
 xdotool mousemove --window "$main" 25 10 click 1
 sleep 0.5
-xdotool key Down Down Return
+xdotool key Down Down Down Return
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
@@ -70,7 +72,7 @@ start_program QT_SCALE_FACTOR=1.5
 [ "$HEIGHT" -gt 678 ] && [ "$HEIGHT" -lt 780 ] || fail "height $HEIGHT at scale 1.5, expected 678 and a menu bar"
 xdotool mousemove --window "$main" 37 15 click 1
 sleep 0.5
-xdotool key Down Down Return
+xdotool key Down Down Down Return
 rc=0
 timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end at scale 1.5"
 wait "$pid" || rc=$?

@@ -1,0 +1,44 @@
+#include "recordfile.h"
+
+#include "dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+
+TSaveFileChooser& SaveFileChooser()
+{
+    static TSaveFileChooser chooser = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save record"), suggested,
+                                            QStringLiteral("CSV files (*.csv);;All files (*)"));
+    };
+    return chooser;
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& path,
+                                                const QString& reason)
+{
+    // All in the plain text: a file name is never read as markup.
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QStringLiteral("Save record"),
+        QStringLiteral("The record could not be saved to %1:\n%2")
+            .arg(WithControlPictures(QDir::toNativeSeparators(path)), reason.isEmpty() ? QStringLiteral("Unknown error") : reason),
+        QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}

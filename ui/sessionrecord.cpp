@@ -1,0 +1,91 @@
+#include "sessionrecord.h"
+
+#include "dialogs.h"
+#include "recordfile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+rlc::TTimeStamp TimeStampOf(const QDateTime& moment)
+{
+    return {moment.toSecsSinceEpoch(), moment.toLocalTime().offsetFromUtc()};
+}
+
+QString SuggestedRecordName(const QDateTime& moment)
+{
+    return QStringLiteral("record-%1.csv").arg(moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+}
+
+TSessionRecord::TSessionRecord(QWidget* window, const rlc::TNumberFormat& NumberFormat)
+    : QObject(window), window_(window), NumberFormat(NumberFormat),
+      clock_([] { return QDateTime::currentDateTimeUtc(); })
+{
+}
+
+TSessionRecord::~TSessionRecord() = default;
+
+void TSessionRecord::keepJournal(const QString& directory)
+{
+    journalDirectory_ = directory;
+    journal_ = std::make_unique<TJournal>(directory);
+}
+
+QString TSessionRecord::journalPath() const { return journal_ ? journal_->path() : QString(); }
+
+QByteArray TSessionRecord::csv() const { return QByteArray::fromStdString(record_.Csv(NumberFormat)); }
+
+void TSessionRecord::follow(const rlc::TExerciseOnScreen& exercise)
+{
+    if (!exercise.Posed()) {
+        record_.Clear();
+        lastNumber_ = 0;
+        lastOutcome_ = rlc::TOutcome::Open;
+        // The old journal stays on disk; the new record gets its own.
+        if (!journalDirectory_.isEmpty())
+            keepJournal(journalDirectory_);
+        return;
+    }
+    if (exercise.Outcome == rlc::TOutcome::Open ||
+        (exercise.Number == lastNumber_ && exercise.Outcome == lastOutcome_))
+        return;
+    lastNumber_ = exercise.Number;
+    lastOutcome_ = exercise.Outcome;
+    const QDateTime now = clock_();
+    writeToJournal(record_.Add(exercise, TimeStampOf(now), seed_), now);
+}
+
+void TSessionRecord::writeToJournal(const rlc::TRecordRow& row, const QDateTime& now)
+{
+    if (!journal_)
+        return;
+    const QByteArray header = QByteArray::fromStdString(rlc::RecordHeader());
+    const QByteArray line = QByteArray::fromStdString(rlc::RecordLine(row, NumberFormat));
+    if (journal_->append(header, line, now))
+        return;
+    // Reported once; the session goes on, and the record in memory still has every row.
+    const QString reason = journal_->error();
+    journal_.reset();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Journal"),
+                    QStringLiteral("The journal of this session could not be written:\n%1\n\n"
+                                   "The session goes on without it; Test > Save record… still "
+                                   "saves the whole record.")
+                        .arg(WithControlPictures(reason)),
+                    QMessageBox::Ok, window_);
+    box.setTextFormat(Qt::PlainText);
+    RunDialog(box);
+}
+
+void TSessionRecord::save()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString path = SaveFileChooser()(window_, QDir(folder).filePath(SuggestedRecordName(clock_())));
+    if (path.isEmpty())
+        return;
+    const QString reason = WriteWholeFile(path, csv());
+    if (reason.isEmpty())
+        return;
+    const auto box = BuildSaveFailedBox(window_, path, reason);
+    RunDialog(*box);
+}

@@ -1,0 +1,59 @@
+// The record of the session that the window keeps: a row for every judged or viewed
+// exercise, its journal on disk, and Test > Save record.
+#pragma once
+
+#include "formatting.h"
+#include "journal.h"
+#include "record.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TSessionRecord : public QObject {
+    Q_OBJECT
+
+public:
+    // `window` is the parent of the reports; the format is the one the student types with.
+    TSessionRecord(QWidget* window, const rlc::TNumberFormat& NumberFormat);
+    ~TSessionRecord() override;
+
+    // Follows the exercise on screen: a judged or viewed exercise adds its row (once), and
+    // Test > New (no exercise) starts a new record with a new journal.
+    void follow(const rlc::TExerciseOnScreen& exercise);
+
+    void setSeed(std::optional<std::uint64_t> seed) { seed_ = seed; }
+    // The journal is kept from now on, in `directory`.
+    void keepJournal(const QString& directory);
+    // For tests: where the time of each row comes from.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
+    const rlc::TRecord& record() const { return record_; }
+    QByteArray csv() const;
+    QString journalPath() const; // empty until the journal of this record has its first row
+
+    // Test > Save record…: asks for a file and writes the whole record to it.
+    void save();
+
+private:
+    void writeToJournal(const rlc::TRecordRow& row, const QDateTime& now);
+
+    QWidget* window_;
+    rlc::TNumberFormat NumberFormat;
+    std::optional<std::uint64_t> seed_;
+    std::function<QDateTime()> clock_;
+    rlc::TRecord record_;
+    int lastNumber_ = 0;
+    rlc::TOutcome lastOutcome_ = rlc::TOutcome::Open;
+
+    QString journalDirectory_;
+    std::unique_ptr<TJournal> journal_; // null without a journal, or after it failed
+};
+
+rlc::TTimeStamp TimeStampOf(const QDateTime& moment);
+QString SuggestedRecordName(const QDateTime& moment);
