@@ -105,6 +105,7 @@ TResonanceCurve ResonanceCurve(TCircuitType CircuitType, const TAnswers& Answers
     c.fH = Answers[posFH];
     c.Peak = CircuitType == ctSeries ? Answers[posVS] / Answers[posR] : Answers[posR];
     ExactBandEdges(c.fr, c.BW, c.ExactLow, c.ExactHigh);
+    c.ExactShift = c.ExactLow - c.fL;
     c.Shift = (c.BW * c.BW) / (8 * c.fr);
 
     auto at = [&](double f) { return TCurvePoint{f, CurveValue(CircuitType, Answers, f)}; };

@@ -28,7 +28,9 @@ struct TResonanceCurve {
     double Peak = 0; // VS ÷ R (series) or R (parallel): the curve's value at fr
     // Where the curve truly falls to Peak/√2: √(fr² + (BW/2)²) ∓ BW/2.
     double ExactLow = 0, ExactHigh = 0;
-    // How far the exact points lie above fL and fH, to first order in BW/fr: BW² ÷ (8·fr).
+    // How far the exact points lie above fL and fH: ExactLow − fL, and to first order in
+    // BW/fr its estimate BW² ÷ (8·fr), which overstates it at a low Q.
+    double ExactShift = 0;
     double Shift = 0;
 
     TCurvePoint AtFr, AtFL, AtFH, AtExactLow, AtExactHigh; // points on the curve

@@ -148,10 +148,10 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
 
     note_->setText(
         tr("BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the "
-           "high-Q approximation; the %1 are at %2 and %3, shifted up by about "
-           "BW² ÷ (8·fr) = %4.")
+           "high-Q approximation; the %1 are at %2 and %3, shifted up by %4 (about "
+           "BW² ÷ (8·fr) = %5).")
             .arg(exactName, Hz(curve.ExactLow, format), Hz(curve.ExactHigh, format),
-                 Hz(curve.Shift, format)));
+                 Hz(curve.ExactShift, format), Hz(curve.Shift, format)));
 
     view_->setAccessibleDescription(
         tr("Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program's band "

@@ -85,9 +85,11 @@ TEST_P(SeededCurves, ExactPointsLieAtOneOverRootTwoOfThePeakAndSpanTheBandwidth)
         ASSERT_GT(c.ExactLow, 0) << Describe(g);
         ASSERT_LT(c.ExactLow, c.fr);
         ASSERT_GT(c.ExactHigh, c.fr);
-        // Both exact points lie above the program's, as the approximation predicts.
-        ASSERT_GT(c.ExactLow, c.fL) << Describe(g);
-        ASSERT_GT(c.ExactHigh, c.fH) << Describe(g);
+        // Both exact points lie above the program's, by the same amount; the estimate of
+        // that shift never falls short of it.
+        ASSERT_GT(c.ExactShift, 0) << Describe(g);
+        ASSERT_LE(std::fabs((c.ExactHigh - c.fH) - c.ExactShift), 1e-9 * c.fH) << Describe(g);
+        ASSERT_GE(c.Shift, c.ExactShift * (1 - 1e-12)) << Describe(g);
     }
 }
 
@@ -103,8 +105,7 @@ TEST_P(SeededCurves, AtHighQTheProgramsBandIsCloseAndTheShiftIsAsEstimated)
         EXPECT_LE(Relative(c.ExactLow, g.answers[posFL]), 0.005) << Describe(g);
         EXPECT_LE(Relative(c.ExactHigh, g.answers[posFH]), 0.005) << Describe(g);
         // The next term of the expansion is smaller by 1/(16·Q²) than the first.
-        const double trueShift = c.ExactLow - c.fL;
-        EXPECT_LE(Relative(c.Shift, trueShift), 1.0 / (16 * Q * Q) + 1e-6) << Describe(g);
+        EXPECT_LE(Relative(c.Shift, c.ExactShift), 1.0 / (16 * Q * Q) + 1e-6) << Describe(g);
     }
     for (TGivenCase c = 1; c <= 3; ++c)
         EXPECT_GE(highQ[c], 10) << "too few exercises of Q 10 or more in case " << c;

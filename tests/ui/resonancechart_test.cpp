@@ -63,13 +63,13 @@ private slots:
         QTest::newRow("series, point") << int(rlc::ctSeries) << "." << "Current I (A)"
             << "exact half-power points"
             << QStringList{"exact half-power points are at 57.05 Hz and 88.89 Hz",
-                           "BW² ÷ (8·fr) = 1.78 Hz"}
+                           "shifted up by 1.76 Hz (about BW² ÷ (8·fr) = 1.78 Hz)."}
             << QStringList{"series circuit", "current peaks at 1 A", "fr = 71.21 Hz",
                            "fL = 55.29 Hz", "fH = 87.14 Hz", "57.05 Hz and 88.89 Hz"};
         QTest::newRow("parallel, comma") << int(rlc::ctParallel) << "," << "Impedance |Z| (Ω)"
             << "exact points where |Z| = R/√2"
             << QStringList{"exact points where |Z| = R/√2 are at 63,69 Hz and 79,62 Hz",
-                           "BW² ÷ (8·fr) = 0,45 Hz"}
+                           "shifted up by 0,44 Hz (about BW² ÷ (8·fr) = 0,45 Hz)."}
             << QStringList{"parallel circuit", "impedance peaks at 1000 Ω", "fr = 71,21 Hz",
                            "fL = 63,25 Hz", "fH = 79,17 Hz", "63,69 Hz and 79,62 Hz"};
     }
