@@ -1,11 +1,12 @@
 #include "reference.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace ref {
 
@@ -288,11 +289,11 @@ std::optional<double> ReadEntry(const std::string& text, const TFormat& fmt)
 
     if (!IsDecimalNumber(s))
         return std::nullopt;
-    // The process runs in the C locale: strtod's point is "."; nothing beyond the
-    // checked syntax is left for it to interpret.
-    errno = 0;
+    // In the C locale, whatever the process's: its point is "." and nothing beyond the
+    // checked syntax is left for strtod to interpret.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
+    const double v = strtod_l(s.c_str(), &end, c);
     if (end != s.c_str() + s.size())
         std::abort();
     if (std::isinf(v))
