@@ -15,7 +15,9 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,11 +42,12 @@ struct Options {
     bool verbose = false;
 };
 
-[[noreturn]] void Fail(const std::string& message)
-{
-    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
-    std::exit(1);
-}
+// Thrown to main, so that the X server and the window manager are stopped on the way.
+struct EBenchFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& message) { throw EBenchFailure(message); }
 
 double Now()
 {
@@ -97,6 +100,23 @@ void Stop(pid_t pid)
     waitpid(pid, &status, 0);
 }
 
+// A helper process that is stopped when its owner goes, however it goes.
+struct TProcess {
+    pid_t pid = -1;
+    TProcess() = default;
+    TProcess(const TProcess&) = delete;
+    TProcess& operator=(const TProcess&) = delete;
+    ~TProcess()
+    {
+        if (pid > 0)
+            Stop(pid);
+    }
+};
+
+struct TDisplayCloser {
+    void operator()(Display* dpy) const { XCloseDisplay(dpy); }
+};
+
 long PeakRssKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -128,7 +148,7 @@ public:
         int pipeFds[2];
         if (pipe(pipeFds) != 0)
             Fail("pipe");
-        server_ = Start({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+        server_.pid = Start({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
                          "1400x900x24", "-nolisten", "tcp", "-noreset"},
                         o.serverCpu, "", "", pipeFds[1]);
         close(pipeFds[1]);
@@ -139,32 +159,35 @@ public:
         close(pipeFds[0]);
         if (number.empty())
             Fail("Xvfb did not start (is it installed?)");
-        display_ = ":" + number;
-        dpy_ = XOpenDisplay(display_.c_str());
-        if (!dpy_)
-            Fail("cannot open display " + display_);
+        displayName_ = ":" + number;
+        display_.reset(XOpenDisplay(displayName_.c_str()));
+        if (!display_)
+            Fail("cannot open display " + displayName_);
+        dpy_ = display_.get();
         root_ = DefaultRootWindow(dpy_);
 
         // The window manager announces itself by a property on the root window.
         XSelectInput(dpy_, root_, PropertyChangeMask);
         const Atom check = XInternAtom(dpy_, "_NET_SUPPORTING_WM_CHECK", False);
-        wm_ = Start({o.windowManager}, o.serverCpu, "", display_);
+        wm_.pid = Start({o.windowManager}, o.serverCpu, "", displayName_);
         const double deadline = Now() + 20;
         for (bool ready = false; !ready;) {
             XEvent ev;
-            if (!NextEvent(dpy_, ev, deadline))
-                Fail("window manager " + o.windowManager + " did not start (is it installed?)");
+            if (!NextEvent(dpy_, ev, std::min(deadline, Now() + 0.25))) {
+                int status = 0;
+                const bool ended = waitpid(wm_.pid, &status, WNOHANG) == wm_.pid;
+                if (ended)
+                    wm_.pid = -1; // reaped already
+                if (ended || Now() >= deadline) {
+                    Fail("window manager " + o.windowManager +
+                         " did not start (is it installed? it must set _NET_SUPPORTING_WM_CHECK)");
+                }
+                continue;
+            }
             ready = ev.type == PropertyNotify && ev.xproperty.atom == check;
         }
         XSelectInput(dpy_, root_, SubstructureNotifyMask);
         XSync(dpy_, True);
-    }
-
-    ~Session()
-    {
-        XCloseDisplay(dpy_);
-        Stop(wm_);
-        Stop(server_);
     }
 
     struct Sample {
@@ -179,13 +202,23 @@ public:
         std::set<Window> created;
         std::map<Window, Window> clientOfFrame;
         const double start = Now();
-        const pid_t pid = Start({binary}, options_.appCpu, options_.dataDir, display_);
+        const pid_t pid = Start({binary}, options_.appCpu, options_.dataDir, displayName_);
         const double deadline = start + 30;
         for (;;) {
             XEvent ev;
-            if (!NextEvent(dpy_, ev, deadline)) {
-                Stop(pid);
-                Fail(binary + " mapped no window within 30 s");
+            // Woken now and then to notice a program that ended without a window.
+            if (!NextEvent(dpy_, ev, std::min(deadline, Now() + 0.25))) {
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid)
+                    Fail(binary + " ended before it mapped a window (" +
+                         (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                            : "signal " + std::to_string(WTERMSIG(status))) +
+                         ")");
+                if (Now() >= deadline) {
+                    Stop(pid);
+                    Fail(binary + " mapped no window within 30 s");
+                }
+                continue;
             }
             if (ev.type == CreateNotify && !ev.xcreatewindow.override_redirect) {
                 created.insert(ev.xcreatewindow.window);
@@ -226,9 +259,11 @@ private:
         return has;
     }
 
+    // Stopped in the reverse order: the connection closed, the manager, the server.
     const Options& options_;
-    pid_t server_ = -1, wm_ = -1;
-    std::string display_;
+    TProcess server_, wm_;
+    std::string displayName_;
+    std::unique_ptr<Display, TDisplayCloser> display_;
     Display* dpy_ = nullptr;
     Window root_ = 0;
 };
@@ -318,7 +353,7 @@ Options Parse(int argc, char** argv)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     const Options options = Parse(argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
     Session session(options);
@@ -353,4 +388,7 @@ int main(int argc, char** argv)
                 "", Median(rss[0]) / Median(rss[1]));
     std::printf("median of the per-round time ratios: %.3f\n", Median(timeRatio));
     return 0;
+} catch (const EBenchFailure& failure) {
+    std::fprintf(stderr, "startup_bench: %s\n", failure.what());
+    return 1;
 }
