@@ -18,7 +18,7 @@ constexpr double ValueMargin = 0.1;
 // At most this many steps on each axis: the value axis stands on the short side of the
 // chart, where more labels would crowd into each other.
 constexpr int FrequencySteps = 8;
-constexpr int ValueSteps = 5;
+constexpr int ValueSteps = 6;
 
 // The base grid spaces the samples at most a thousandth of the axis apart; refinement then
 // halves every step over which the curve moves by more than a thousandth of its peak, so

@@ -162,7 +162,7 @@ TEST_P(SeededCurves, AxesLeaveRoomAboveFHAndThePeak)
         ASSERT_LE(c.ValueAxis.Max, 2.5 * 1.1 * c.Peak) << Describe(g);
         // Few enough labels that none crowds its neighbour.
         ASSERT_LE(c.FrequencyAxis.Ticks.size(), 9u);
-        ASSERT_LE(c.ValueAxis.Ticks.size(), 6u);
+        ASSERT_LE(c.ValueAxis.Ticks.size(), 7u);
         ASSERT_GE(c.ValueAxis.Ticks.size(), 3u);
     }
 }

@@ -162,7 +162,7 @@ private slots:
         QVERIFY(chart->note().contains(QStringLiteral("57,05 Hz and 88,89 Hz")));
         auto* y = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Vertical).front());
         QVERIFY(y);
-        QCOMPARE(y->categoriesLabels(), (QStringList{"0", "0,5", "1", "1,5"}));
+        QCOMPARE(y->categoriesLabels(), (QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2"}));
     }
 
     // Tab goes from the table to the curve, whose description a screen reader speaks, and on
