@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -58,6 +59,10 @@ double Now()
 
 // fork and exec, pinned to cpu (when >= 0), in dir, with DISPLAY set; the child's stdin,
 // stdout and stderr go to /dev/null unless keepOutput.
+// The data folder of every program started: a fresh one per run of the benchmark, so that
+// the program's journals neither pile up in the user's own nor change what is measured.
+std::string DataHome;
+
 pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& dir,
             const std::string& display, int keepFd = -1)
 {
@@ -85,6 +90,8 @@ pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& di
             fcntl(keepFd, F_SETFD, 0);
         if (!display.empty())
             setenv("DISPLAY", display.c_str(), 1);
+        if (!DataHome.empty())
+            setenv("XDG_DATA_HOME", DataHome.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         unsetenv("WAYLAND_DISPLAY");
         execvp(args[0], args.data());
@@ -291,7 +298,9 @@ void Usage()
         "prints the medians of the time to the mapped window and of the peak RSS, with the\n"
         "ratios program / anchor. By default the program and the anchor share the last CPU\n"
         "this process may use, the X server and the window manager the one before it.\n"
-        "--verbose prints every start with the title of the window that was mapped.\n");
+        "--verbose prints every start with the title of the window that was mapped.\n"
+        "Both run in the data folder with XDG_DATA_HOME set to a fresh folder, removed at\n"
+        "the end, so that the program's journals stay out of the user's own.\n");
 }
 
 Options Parse(int argc, char** argv)
@@ -356,6 +365,13 @@ int main(int argc, char** argv)
 try {
     const Options options = Parse(argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
+    char dataHome[] = "/tmp/startup_bench.XXXXXX";
+    if (!mkdtemp(dataHome))
+        Fail(std::string("mkdtemp: ") + std::strerror(errno));
+    DataHome = dataHome;
+    struct TRemover {
+        ~TRemover() { std::filesystem::remove_all(DataHome); }
+    } remover;
     Session session(options);
 
     std::vector<double> time[2], rss[2], timeRatio;
