@@ -58,7 +58,9 @@ void TSessionRecord::writeToJournal(const rlc::TRecordRow& row, const QDateTime&
 {
     if (!journal_)
         return;
-    const QByteArray header = QByteArray::fromStdString(rlc::RecordHeader());
+    // The header only goes into a journal's first write.
+    const QByteArray header =
+        journal_->path().isEmpty() ? QByteArray::fromStdString(rlc::RecordHeader()) : QByteArray();
     const QByteArray line = QByteArray::fromStdString(rlc::RecordLine(row, NumberFormat));
     if (journal_->append(header, line, now))
         return;
