@@ -119,7 +119,7 @@ std::string Defused(std::string_view typed, std::string_view DecimalSeparator)
 std::string RecordHeader()
 {
     TLine line;
-    for (const std::string_view name : {"sequence", "time", "outcome", "circuit", "case", "seed"})
+    for (const std::string_view name : {"sequence", "time", "outcome", "circuit", "case", "seed", "exercise"})
         line.Add(QuotedField(name));
     for (int i = 1; i <= PositionCount; ++i)
         line.Add(QuotedField(SymbolOf(i)));
@@ -145,6 +145,8 @@ std::string RecordLine(const TRecordRow& row, const TNumberFormat& fmt)
     line.Add(QuotedField(CircuitNames[ex.CircuitType]));
     line.Add(Number(static_cast<std::int64_t>(ex.GivenCase)));
     line.Add(row.Seed ? Number(*row.Seed) : std::string());
+    // The exercise's number in the session: with a seed, the one an answer key is made for.
+    line.Add(Number(static_cast<std::int64_t>(ex.Number)));
     for (int i = 1; i <= PositionCount; ++i)
         line.Add(Number(ex.Answers[i]));
     // A viewed exercise was never typed into: its fields stay empty, unlike a box left

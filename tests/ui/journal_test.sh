@@ -62,8 +62,8 @@ cat "$journal"
 head -n1 "$journal" | grep -q '^"sequence","time","outcome",' || fail "no header row"
 row1=$(sed -n 2p "$journal")
 row2=$(sed -n 3p "$journal")
-[[ $row1 == '1,"'*'","judged","series RLC",2,20261222,180,30,0.5,'* ]] || fail "row 1 is not exercise 1 of the seed"
+[[ $row1 == '1,"'*'","judged","series RLC",2,20261222,1,180,30,0.5,'* ]] || fail "row 1 is not exercise 1 of the seed"
 [[ $row1 == *',"0.5","18.05","",'* ]] || fail "row 1 lacks the typed capacitance"
-[[ $row2 == '2,"'*'","judged","series RLC",3,20261222,210,350,'* ]] || fail "row 2 is not exercise 2 of the seed"
+[[ $row2 == '2,"'*'","judged","series RLC",3,20261222,2,210,350,'* ]] || fail "row 2 is not exercise 2 of the seed"
 [[ $row1 == *$'\r' ]] || fail "rows do not end with CRLF"
 echo "PASS"
