@@ -67,14 +67,8 @@ TUnits DecodeUtf8(const std::uint8_t* p, std::size_t n)
     return out;
 }
 
-// For the two known faults below: where the first UTF-32 unit that is no code point lands
-// in the text, and whether a mark is followed by less than one unit.
-std::size_t NoCodePointAt = std::u16string::npos;
-bool LessThanOneUnit = false;
-
 TUnits DecodeUtf16(const std::uint8_t* p, std::size_t n, bool big)
 {
-    LessThanOneUnit = n < 2;
     TUnits units;
     for (std::size_t i = 0; i + 1 < n; i += 2)
         units += static_cast<char16_t>(big ? p[i] << 8 | p[i + 1] : p[i + 1] << 8 | p[i]);
@@ -96,15 +90,12 @@ TUnits DecodeUtf16(const std::uint8_t* p, std::size_t n, bool big)
 
 TUnits DecodeUtf32(const std::uint8_t* p, std::size_t n, bool big)
 {
-    LessThanOneUnit = n < 4;
     TUnits out;
     for (std::size_t i = 0; i + 3 < n; i += 4) {
         const std::uint32_t u = big ? std::uint32_t{p[i]} << 24 | p[i + 1] << 16 | p[i + 2] << 8 | p[i + 3]
                                     : std::uint32_t{p[i + 3]} << 24 | p[i + 2] << 16 | p[i + 1] << 8 | p[i];
-        if (IsSurrogate(u) || u > 0x10FFFF) {
-            NoCodePointAt = std::min(NoCodePointAt, out.size());
+        if (IsSurrogate(u) || u > 0x10FFFF)
             out += Replacement;
-        }
         else
             Append(out, u);
     }
@@ -148,22 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString text = DecodeHelpText(bytes);
-    NoCodePointAt = std::u16string::npos;
-    LessThanOneUnit = false;
-    TUnits expected = Decode(data, size);
-    TUnits decoded(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
-    // Known faults of today's decoder, reported; remove each once it is fixed.
-    // 1. Qt's UTF-32 decoder turns a unit above U+10FFFF into bogus UTF-16 and two
-    //    surrogate units into a pair, and the decoder passes that on: such a text is
-    //    checked up to that unit only.
-    if (NoCodePointAt != std::u16string::npos) {
-        expected.resize(NoCodePointAt);
-        decoded.resize(std::min(decoded.size(), NoCodePointAt));
-    }
-    // 2. Qt's UTF-16 and UTF-32 decoders give nothing at all for fewer bytes than one
-    //    unit, so a mark followed by one to three bytes shows as an empty text.
-    if (LessThanOneUnit && decoded.empty())
-        expected.clear();
+    const TUnits expected = Decode(data, size);
+    const TUnits decoded(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
     if (decoded != expected) {
         Print("decoded: ", decoded.data(), decoded.size());
         Print("expected:", expected.data(), expected.size());

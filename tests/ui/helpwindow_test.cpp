@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QtEndian>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -19,6 +21,21 @@ QByteArray Utf16(const QString& text, bool littleEndian)
         const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
         bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
                               : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
+
+// Any 32-bit units, also those that are no code point.
+QByteArray Utf32(std::initializer_list<quint32> units, bool littleEndian)
+{
+    QByteArray bytes;
+    for (quint32 unit : units) {
+        char unitBytes[4];
+        if (littleEndian)
+            qToLittleEndian(unit, unitBytes);
+        else
+            qToBigEndian(unit, unitBytes);
+        bytes.append(unitBytes, 4);
     }
     return bytes;
 }
@@ -98,6 +115,25 @@ private slots:
                                                  << QStringLiteral("\U0001F600");
         QTest::newRow("second mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")
                                              << QStringLiteral("\uFEFFx");
+        const QByteArray utf32le("\xFF\xFE\0\0", 4), utf32be("\0\0\xFE\xFF", 4);
+        QTest::newRow("UTF-32LE beyond U+FFFF") << utf32le + Utf32({0x1F600, 0x10FFFF}, true)
+                                                << QStringLiteral("\U0001F600\U0010FFFF");
+        QTest::newRow("UTF-32BE above U+10FFFF") << utf32be + Utf32({0x110000, 'h', 0xFFFFFFFF, 'i'}, false)
+                                                 << QStringLiteral("\uFFFDh\uFFFDi");
+        QTest::newRow("UTF-32LE surrogate units") << utf32le + Utf32({0xD83D, 0xDE00}, true)
+                                                  << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("UTF-32BE around the surrogates")
+            << utf32be + Utf32({0xD7FF, 0xD800, 0xDFFF, 0xE000, 0xFFFE}, false)
+            << QStringLiteral("\uD7FF\uFFFD\uFFFD\uE000\uFFFE");
+        QTest::newRow("UTF-32LE three bytes left") << utf32le + Utf32({'h'}, true) + QByteArray("\x01\x02\x03")
+                                                   << QStringLiteral("h\uFFFD");
+        QTest::newRow("UTF-32LE second mark is text") << utf32le + Utf32({0xFEFF}, true)
+                                                      << QStringLiteral("\uFEFF");
+        QTest::newRow("UTF-16LE mark and one byte") << QByteArray("\xFF\xFEh") << QStringLiteral("\uFFFD");
+        QTest::newRow("UTF-16BE mark and one byte") << QByteArray("\xFE\xFF\0", 3) << QStringLiteral("\uFFFD");
+        QTest::newRow("UTF-32LE mark and one byte") << utf32le + "h" << QStringLiteral("\uFFFD");
+        QTest::newRow("UTF-32BE mark and three bytes") << utf32be + QByteArray("\0\0\0", 3)
+                                                       << QStringLiteral("\uFFFD");
     }
 
     void decodeHelpText()
