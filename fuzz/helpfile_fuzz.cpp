@@ -135,6 +135,33 @@ void Print(const char* label, const char16_t* units, std::size_t n)
 
 } // namespace
 
+// The reference must first decode the worked examples of the decoding rules as they say.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const struct {
+        std::string bytes;
+        TUnits text;
+    } examples[] = {
+        {"ab\xE2\x9C", u"ab\uFFFD\uFFFD"},
+        {"\xEF\xBB\xBFh\xEF\xBB\xBF", u"h\uFEFF"},          // only the leading mark is dropped
+        {std::string("\xFF\xFEh\0", 4), u"h"},
+        {std::string("\xFE\xFF\0h\xD8\x3D", 6), u"h\uFFFD"}, // a lone high surrogate
+        {std::string("\xFF\xFEh", 3), u"\uFFFD"},              // an odd last byte
+        {std::string("\xFF\xFE\0\0\0\xD8\0\0h\0\0\0", 12), u"\uFFFDh"},
+        {std::string("\0\0\xFE\xFF\0\x11\0\0", 8), u"\uFFFD"}, // above U+10FFFF
+        {std::string("\xFF\xFE\0\0\x00\xF6\x01\x00", 8), u"\U0001F600"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                        // not the shortest form
+    };
+    for (const auto& e : examples) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(e.bytes.data());
+        if (Decode(p, e.bytes.size()) != e.text) {
+            std::fprintf(stderr, "the reference decodes an example wrongly\n");
+            std::abort();
+        }
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
