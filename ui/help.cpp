@@ -3,6 +3,8 @@
 #include "design.h"
 #include "dialogs.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QShortcut>
 #include <QVariant>
 
@@ -24,6 +26,10 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent)
     font.setStyleHint(QFont::Monospace);
     if (const QVariant size = HelpText->property("fontPixelSize"); size.isValid())
         font.setPixelSize(size.toInt());
+    // The memo's document takes the face only when the window is first shown: finding it,
+    // fallbacks and all, is most of this window's cost, and the window starts hidden.
+    MemoFontHeld = true;
+    HelpText->installEventFilter(this);
     HelpText->setFont(font);
     ApplyStoredDesign(this);
     // Escape closes the window as its Close button does.
@@ -35,6 +41,32 @@ TfHelp::~TfHelp()
 {
     if (fHelp == this)
         fHelp = nullptr;
+}
+
+void TfHelp::setText(const QString& text)
+{
+    DeliverMemoFont();
+    HelpText->setPlainText(text);
+}
+
+void TfHelp::DeliverMemoFont()
+{
+    if (!MemoFontHeld)
+        return;
+    MemoFontHeld = false;
+    QEvent change(QEvent::FontChange);
+    QCoreApplication::sendEvent(HelpText, &change);
+}
+
+bool TfHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HelpText && MemoFontHeld) {
+        if (event->type() == QEvent::FontChange)
+            return true;
+        if (event->type() == QEvent::Show)
+            DeliverMemoFont();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfHelp::btCloseClick()

@@ -15,8 +15,19 @@ public:
     explicit TfHelp(QWidget* parent = nullptr);
     ~TfHelp() override;
 
+    // Puts the help text in the memo, laid out in the memo's face.
+    void setText(const QString& text);
+
 public slots:
     void btCloseClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The memo's font change, held back from it until the window is first shown.
+    void DeliverMemoFont();
+    bool MemoFontHeld = false;
 };
 
 // The one help window of the program; set while it exists.

@@ -325,7 +325,7 @@ void TfQuorvel::mHelpProgramClick()
             throw std::logic_error("The help window does not exist");
         fHelp->setWindowTitle(QStringLiteral("Resonance RLC circuits - Application Help."));
         const QString text = ReadHelpFile();
-        fHelp->HelpText->setPlainText(text);
+        fHelp->setText(text);
         fHelp->show();
         fHelp->raise();
         fHelp->activateWindow();

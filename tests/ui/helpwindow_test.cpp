@@ -6,6 +6,10 @@
 #include "quorvel.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QScrollBar>
 #include <QtEndian>
 
@@ -167,6 +171,41 @@ private slots:
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Resonance RLC circuits - Application Help."));
         QCOMPARE(help->HelpText->toPlainText(), shown);
+    }
+
+    // The memo takes its face late, when the window is first shown; the text must be laid
+    // out in that face however the window comes up, and never in the window's own.
+    void memoTextIsInTheMemoFace_data()
+    {
+        QTest::addColumn<bool>("throughMenu");
+        QTest::newRow("Help > Help") << true;
+        QTest::newRow("shown directly") << false;
+    }
+
+    void memoTextIsInTheMemoFace()
+    {
+        QFETCH(bool, throughMenu);
+        workingDir->writeBytes("help.txt", Sample.toUtf8());
+        if (throughMenu) {
+            window->mHelpProgram->trigger();
+        } else {
+            help->show();
+            help->HelpText->setPlainText(SampleShown);
+        }
+        QVERIFY(help->isVisible());
+        const QFont memo = help->HelpText->font();
+        QCOMPARE(help->HelpText->document()->defaultFont(), memo);
+        QVERIFY(QFontInfo(memo).family() != QFontInfo(help->font()).family());
+        const QTextLayout* layout = help->HelpText->document()->firstBlock().layout();
+        QVERIFY(layout->lineCount() > 0);
+        QTextLayout reference(help->HelpText->document()->firstBlock().text(), memo);
+        reference.beginLayout();
+        QTextLine line = reference.createLine();
+        line.setLeadingIncluded(true);
+        line.setLineWidth(100000);
+        reference.endLayout();
+        QCOMPARE(layout->lineAt(0).height(), line.height());
+        QCOMPARE(layout->lineAt(0).naturalTextWidth(), line.naturalTextWidth());
     }
 
     void unopenableFileLeavesAHiddenWindowHidden_data()
