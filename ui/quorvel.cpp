@@ -12,9 +12,6 @@
 #include "solution.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 
 #include <stdexcept>
