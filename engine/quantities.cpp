@@ -4,6 +4,17 @@
 
 namespace rlc {
 
+std::string_view QuantitySymbol(int position, TCircuitType type)
+{
+    static constexpr TByPosition<std::string_view> symbols{
+        {"VS", "R", "L", "C", "XL", "XC", "Z", "fr", "I", "Q", "BW", "fL", "fH", "VL", "VC"}};
+    if (type == ctParallel && position == posVIL)
+        return "IL";
+    if (type == ctParallel && position == posVIC)
+        return "IC";
+    return symbols[position];
+}
+
 TCircuitType CalcSeriesRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C,
                            double& fr, double& XL, double& XC, double& Z, double& I,
                            double& VL, double& VC, double& Q, double& BW, double& fL,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 namespace rlc {
 
@@ -51,6 +52,9 @@ struct TValues {
 };
 
 using TAnswers = TByPosition<double>;
+
+// The symbol of a quantity as its row shows it: "VS", "fr", "VL" or "IL" ...
+std::string_view QuantitySymbol(int position, TCircuitType type);
 
 TAnswers AnswersFromValues(const TValues& v);
 

@@ -12,10 +12,14 @@
 namespace rlc {
 namespace {
 
-constexpr std::array<std::string_view, PositionCount> Symbols{
-    "VS", "R", "L", "C", "XL", "XC", "Z", "fr", "I", "Q", "BW", "fL", "fH", "VL or IL", "VC or IC"};
-
-std::string_view SymbolOf(int position) { return Symbols.at(static_cast<std::size_t>(position - 1)); }
+// "VL or IL" where the circuit decides which quantity the row holds.
+std::string SymbolOf(int position)
+{
+    const std::string_view series = QuantitySymbol(position, ctSeries);
+    const std::string_view parallel = QuantitySymbol(position, ctParallel);
+    return series == parallel ? std::string(series)
+                              : std::string(series) + " or " + std::string(parallel);
+}
 
 // The shortest text that reads back as the same double, with a point and no exponent.
 std::string Number(double value)
@@ -124,9 +128,9 @@ std::string RecordHeader()
     for (int i = 1; i <= PositionCount; ++i)
         line.Add(QuotedField(SymbolOf(i)));
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
-        line.Add(QuotedField("typed " + std::string(SymbolOf(i))));
+        line.Add(QuotedField("typed " + SymbolOf(i)));
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
-        line.Add(QuotedField("right " + std::string(SymbolOf(i))));
+        line.Add(QuotedField("right " + SymbolOf(i)));
     for (const std::string_view name : {"all right", "questions", "correct", "success"})
         line.Add(QuotedField(name));
     return std::move(line).End();

@@ -286,15 +286,6 @@ TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers&
     return s;
 }
 
-std::string_view Symbol(TPosition pos, TCircuitType type)
-{
-    static constexpr TByPosition<std::string_view> symbols{
-        {"VS", "R", "L", "C", "XL", "XC", "Z", "fr", "I", "Q", "BW", "fL", "fH", "VL", "VC"}};
-    if (type == ctParallel && pos == posVIL) return "IL";
-    if (type == ctParallel && pos == posVIC) return "IC";
-    return symbols[pos];
-}
-
 double Evaluate(const TSolutionStep& step, std::span<const double> operands)
 {
     if (operands.size() != step.Operands.size() || step.Terms.empty())
@@ -313,9 +304,9 @@ std::string RenderFormula(const TSolutionStep& step,
 std::string FormulaText(const TSolutionStep& step, TCircuitType type, const TNumberFormat& fmt)
 {
     auto symbol = [type](const TOperand& o) {
-        return o.InFarads ? std::string("C × 10⁻⁶") : std::string(Symbol(o.Position, type));
+        return o.InFarads ? std::string("C × 10⁻⁶") : std::string(QuantitySymbol(o.Position, type));
     };
-    return std::string(Symbol(step.Position, type)) + " = " + RenderFormula(step, symbol, fmt);
+    return std::string(QuantitySymbol(step.Position, type)) + " = " + RenderFormula(step, symbol, fmt);
 }
 
 } // namespace rlc

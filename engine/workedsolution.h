@@ -53,9 +53,6 @@ struct TSolution {
 // The solution of an accepted exercise, built from its answers (the givens among them).
 TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers& Answers);
 
-// "VS", "fr", "VL" or "IL" ...
-std::string_view Symbol(TPosition pos, TCircuitType type);
-
 // The value of the step's formula for the given operand values (one per operand, in the
 // unit the formula takes them: farads where InFarads). Each operation is one double
 // operation in the order of the tree.

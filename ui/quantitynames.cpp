@@ -1,28 +1,40 @@
 #include "quantitynames.h"
 
+namespace {
+
+struct TWords {
+    const char* Name;
+    const char* Unit;
+};
+
+TWords WordsOf(int position, bool series)
+{
+    switch (position) {
+    case rlc::posVS: return {"supply voltage", "V"};
+    case rlc::posR: return {"resistance", "Ω"};
+    case rlc::posL: return {"inductance", "H"};
+    case rlc::posC: return {"capacitance", "µF"};
+    case rlc::posXL: return {"inductive reactance", "Ω"};
+    case rlc::posXC: return {"capacitive reactance", "Ω"};
+    case rlc::posZ: return {"impedance", "Ω"};
+    case rlc::posFr: return {"resonance frequency", "Hz"};
+    case rlc::posI: return {"total current", "A"};
+    case rlc::posQ: return {"quality factor", ""};
+    case rlc::posBW: return {"bandwidth", "Hz"};
+    case rlc::posFL: return {"lower cut-off frequency", "Hz"};
+    case rlc::posFH: return {"upper cut-off frequency", "Hz"};
+    case rlc::posVIL: return series ? TWords{"inductor voltage", "V"} : TWords{"inductor current", "A"};
+    case rlc::posVIC: return series ? TWords{"capacitor voltage", "V"} : TWords{"capacitor current", "A"};
+    }
+    return {"", ""};
+}
+
+} // namespace
+
 TQuantityName QuantityName(int position, rlc::TCircuitType CircuitType)
 {
-    const bool series = CircuitType == rlc::ctSeries;
-    switch (position) {
-    case rlc::posVS: return {QStringLiteral("VS"), QStringLiteral("supply voltage"), QStringLiteral("V")};
-    case rlc::posR: return {QStringLiteral("R"), QStringLiteral("resistance"), QStringLiteral("Ω")};
-    case rlc::posL: return {QStringLiteral("L"), QStringLiteral("inductance"), QStringLiteral("H")};
-    case rlc::posC: return {QStringLiteral("C"), QStringLiteral("capacitance"), QStringLiteral("µF")};
-    case rlc::posXL: return {QStringLiteral("XL"), QStringLiteral("inductive reactance"), QStringLiteral("Ω")};
-    case rlc::posXC: return {QStringLiteral("XC"), QStringLiteral("capacitive reactance"), QStringLiteral("Ω")};
-    case rlc::posZ: return {QStringLiteral("Z"), QStringLiteral("impedance"), QStringLiteral("Ω")};
-    case rlc::posFr: return {QStringLiteral("fr"), QStringLiteral("resonance frequency"), QStringLiteral("Hz")};
-    case rlc::posI: return {QStringLiteral("I"), QStringLiteral("total current"), QStringLiteral("A")};
-    case rlc::posQ: return {QStringLiteral("Q"), QStringLiteral("quality factor"), QString()};
-    case rlc::posBW: return {QStringLiteral("BW"), QStringLiteral("bandwidth"), QStringLiteral("Hz")};
-    case rlc::posFL: return {QStringLiteral("fL"), QStringLiteral("lower cut-off frequency"), QStringLiteral("Hz")};
-    case rlc::posFH: return {QStringLiteral("fH"), QStringLiteral("upper cut-off frequency"), QStringLiteral("Hz")};
-    case rlc::posVIL:
-        return series ? TQuantityName{QStringLiteral("VL"), QStringLiteral("inductor voltage"), QStringLiteral("V")}
-                      : TQuantityName{QStringLiteral("IL"), QStringLiteral("inductor current"), QStringLiteral("A")};
-    case rlc::posVIC:
-        return series ? TQuantityName{QStringLiteral("VC"), QStringLiteral("capacitor voltage"), QStringLiteral("V")}
-                      : TQuantityName{QStringLiteral("IC"), QStringLiteral("capacitor current"), QStringLiteral("A")};
-    }
-    return {};
+    const std::string_view symbol = rlc::QuantitySymbol(position, CircuitType);
+    const TWords words = WordsOf(position, CircuitType == rlc::ctSeries);
+    return {QString::fromLatin1(symbol.data(), static_cast<qsizetype>(symbol.size())),
+            QString::fromUtf8(words.Name), QString::fromUtf8(words.Unit)};
 }

@@ -174,8 +174,8 @@ void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
     const QString texts[] = {
         series ? QStringLiteral("Inductor voltage") : QStringLiteral("Inductor current"),
         series ? QStringLiteral("Capacitor voltage") : QStringLiteral("Capacitor current"),
-        series ? QStringLiteral("VL") : QStringLiteral("IL"),
-        series ? QStringLiteral("VC") : QStringLiteral("IC"),
+        QuantityName(rlc::posVIL, CircuitType).Symbol,
+        QuantityName(rlc::posVIC, CircuitType).Symbol,
     };
     const QString hints[] = {
         series ? QStringLiteral("Voltage across inductor (V)") : QStringLiteral("Current through inductor (A)"),

@@ -112,11 +112,11 @@ TEST_P(Solutions, EachStepComputesWithTheValuesThatStepUses)
         std::vector<TPosition> got;
         for (const TOperand& o : step.Operands) {
             got.push_back(o.Position);
-            EXPECT_EQ(o.InFarads, o.Position == posC) << Symbol(step.Position, c.type);
+            EXPECT_EQ(o.InFarads, o.Position == posC) << QuantitySymbol(step.Position, c.type);
             EXPECT_EQ(o.Shown, answers[o.Position]);
             EXPECT_EQ(o.Value, o.InFarads ? farads : answers[o.Position]);
         }
-        EXPECT_EQ(got, want) << Symbol(step.Position, c.type);
+        EXPECT_EQ(got, want) << QuantitySymbol(step.Position, c.type);
     }
 }
 
