@@ -1,6 +1,9 @@
 #include "commandline.h"
 
+#include "journal.h"
+
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <charconv>
 #include <cstdio>
@@ -40,6 +43,109 @@ std::optional<std::uint64_t> SeedOf(const QString& text)
     return seed;
 }
 
+// The options of an assignment, kept apart from the others.
+struct TAssignmentOptions {
+    QCommandLineOption Make{QStringLiteral("make-assignment")};
+    QCommandLineOption Count{QStringLiteral("count"), QString(), QStringLiteral("K")};
+    QCommandLineOption Circuits{QStringLiteral("circuits"), QString(), QStringLiteral("TYPES")};
+    QCommandLineOption NoView{QStringLiteral("no-view")};
+    QCommandLineOption NoSolution{QStringLiteral("no-solution")};
+    QCommandLineOption Code{QStringLiteral("assignment"), QString(), QStringLiteral("CODE")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* option : {&Make, &Count, &Circuits, &NoView, &NoSolution, &Code})
+            parser.addOption(*option);
+    }
+};
+
+QString Dashed(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().first(); }
+
+// The one value of an option that takes one; an error when it was given more than once.
+QString OnlyValue(const QCommandLineParser& parser, const QCommandLineOption& option, QString& error)
+{
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        error = QStringLiteral("The option '%1' was given more than once.").arg(Dashed(option));
+    return values.value(0);
+}
+
+std::optional<rlc::TAssignmentCircuits> CircuitsOf(const QString& word)
+{
+    for (const auto circuits : {rlc::TAssignmentCircuits::Series, rlc::TAssignmentCircuits::Parallel,
+                                rlc::TAssignmentCircuits::Both})
+        if (word == QLatin1String(rlc::CircuitsWord(circuits)))
+            return circuits;
+    return std::nullopt;
+}
+
+// The fields of --make-assignment; the error line when they are refused.
+QString ReadMadeAssignment(const QCommandLineParser& parser, const TAssignmentOptions& o,
+                           const QCommandLineOption& seed, TCommandLine& options)
+{
+    if (!options.Seed || !parser.isSet(o.Count) || !parser.isSet(o.Circuits))
+        return QStringLiteral("The option '--make-assignment' needs '--seed N', '--count K' and "
+                              "'--circuits series|parallel|both'.");
+    rlc::TAssignment a;
+    if (*options.Seed > UINT32_MAX)
+        return QStringLiteral("Invalid seed '%1' for an assignment: a whole number from 0 to "
+                              "4294967295 is expected.")
+            .arg(OnOneLine(parser.value(seed)));
+    a.Seed = static_cast<std::uint32_t>(*options.Seed);
+    QString error;
+    const QString count = OnlyValue(parser, o.Count, error);
+    const QString circuits = OnlyValue(parser, o.Circuits, error);
+    if (!error.isEmpty())
+        return error;
+    const auto countValue = SeedOf(count);
+    if (!countValue || *countValue < 1 || *countValue > rlc::MaxAssignmentCount)
+        return QStringLiteral("Invalid count '%1': a whole number from 1 to 99 is expected.")
+            .arg(OnOneLine(count));
+    a.Count = static_cast<int>(*countValue);
+    const auto circuitsValue = CircuitsOf(circuits);
+    if (!circuitsValue)
+        return QStringLiteral("Invalid circuits '%1': series, parallel or both is expected.")
+            .arg(OnOneLine(circuits));
+    a.Circuits = *circuitsValue;
+    a.ViewAllowed = !parser.isSet(o.NoView);
+    a.SolutionAllowed = !parser.isSet(o.NoSolution);
+    options.MakeAssignment = a;
+    options.Seed.reset(); // the seed went into the code
+    return {};
+}
+
+// --make-assignment and its fields, or --assignment CODE; the error line when refused.
+QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmentOptions& o,
+                              const QCommandLineOption& seed, TCommandLine& options)
+{
+    if (parser.isSet(o.Make)) {
+        if (parser.isSet(o.Code))
+            return QStringLiteral("The options '--make-assignment' and '--assignment' cannot be "
+                                  "used together.");
+        return ReadMadeAssignment(parser, o, seed, options);
+    }
+    for (const QCommandLineOption* field : {&o.Count, &o.Circuits, &o.NoView, &o.NoSolution})
+        if (parser.isSet(*field))
+            return QStringLiteral("The option '%1' is only taken with '--make-assignment'.")
+                .arg(Dashed(*field));
+    if (!parser.isSet(o.Code))
+        return {};
+    if (options.Seed)
+        return QStringLiteral("The options '--assignment' and '--seed' cannot be used together: "
+                              "the code holds its own seed.");
+    QString error;
+    const QString code = OnlyValue(parser, o.Code, error);
+    if (!error.isEmpty())
+        return error;
+    try {
+        options.Assignment = rlc::DecodeAssignment(code.toStdString());
+    } catch (const rlc::EAssignmentCodeError& e) {
+        return QStringLiteral("Invalid assignment code '%1': %2")
+            .arg(OnOneLine(code), QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
 } // namespace
 
 QString UsageText()
@@ -51,7 +157,20 @@ QString UsageText()
         "Options:\n"
         "  -h, --help     Show this help and exit.\n"
         "  --version      Show the version and exit.\n"
-        "  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).\n");
+        "  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).\n"
+        "  --assignment CODE\n"
+        "                 Start the assignment CODE (for example K7Q2M-4XD9P) that a teacher\n"
+        "                 made: its exercises, with View and the Solution as it allows.\n"
+        "  --make-assignment --seed N --count K --circuits series|parallel|both\n"
+        "                    [--no-view] [--no-solution]\n"
+        "                 Print the code of an assignment and exit: K exercises (1 to 99) of\n"
+        "                 seed N (0 to 4294967295); --no-view and --no-solution keep View\n"
+        "                 and the Solution closed.\n"
+        "\n"
+        "Every judged or viewed exercise is written at once to a journal in\n"
+        "%1\n"
+        "(journals last written more than 30 days ago are removed at start-up).\n")
+        .arg(QDir::toNativeSeparators(JournalDirectory()));
 }
 
 QString VersionText() { return QStringLiteral("quorvel " QUORVEL_VERSION "\n"); }
@@ -68,6 +187,8 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(seed);
+    const TAssignmentOptions assignment;
+    assignment.addTo(parser);
 
     TParseResult result;
     if (!parser.parse(arguments)) {
@@ -95,6 +216,9 @@ TParseResult ParseCommandLine(const QStringList& arguments)
             return result;
         }
     }
+    result.Error = ReadAssignmentOptions(parser, assignment, seed, options);
+    if (!result.Error.isEmpty())
+        return result;
     result.Options = options;
     return result;
 }
@@ -111,6 +235,10 @@ std::optional<int> HandleCommandLine(const TParseResult& parsed)
     }
     if (parsed.Options->Version) {
         Print(stdout, VersionText());
+        return 0;
+    }
+    if (const auto& made = parsed.Options->MakeAssignment) {
+        Print(stdout, QString::fromStdString(rlc::EncodeAssignment(*made)) + QLatin1Char('\n'));
         return 0;
     }
     return std::nullopt;

@@ -2,6 +2,8 @@
 // --version work without a display.
 #pragma once
 
+#include "assignment.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ struct TCommandLine {
     bool Help = false;
     bool Version = false;
     std::optional<std::uint64_t> Seed; // --seed N: the exercises drawn from N
+    std::optional<rlc::TAssignment> MakeAssignment; // --make-assignment: the code to print
+    std::optional<rlc::TAssignment> Assignment;     // --assignment CODE
 };
 
 struct TParseResult {

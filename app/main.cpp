@@ -16,6 +16,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before the command line, whose help names the data folder that the name chooses.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -41,6 +43,9 @@ int main(int argc, char* argv[])
     TfQuorvel mainWindow(format);
     if (parsed.Options->Seed)
         mainWindow.UseSeed(*parsed.Options->Seed);
+    // Until the window runs assignments: the code's exercises, as its seed poses them.
+    if (const auto& assignment = parsed.Options->Assignment)
+        mainWindow.UseSeed(assignment->Seed);
     RemoveOldJournals(JournalDirectory(), QDateTime::currentDateTimeUtc());
     mainWindow.sessionRecord().keepJournal(JournalDirectory());
     TfHelp helpWindow;

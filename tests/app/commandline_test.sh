@@ -29,6 +29,30 @@ cases=(
   "--seed|2|-|Missing value after '--seed'."
   "--seed 1 --seed 2|2|-|The option '--seed' was given more than once."
   "--seed 1 extra|2|-|Unexpected argument 'extra'."
+  "--help|0|--make-assignment --seed N --count K --circuits series|-"
+  "--help|0|(journals last written more than 30 days ago are removed at start-up)|-"
+  "--make-assignment --seed 1 --count 5|2|-|The option '--make-assignment' needs '--seed N', '--count K' and '--circuits series|parallel|both'."
+  "--make-assignment --count 5 --circuits both|2|-|needs '--seed N'"
+  "--make-assignment --seed 1 --circuits both|2|-|needs '--seed N'"
+  "--make-assignment --seed 4294967296 --count 5 --circuits both|2|-|Invalid seed '4294967296' for an assignment: a whole number from 0 to 4294967295 is expected."
+  "--make-assignment --seed 1 --count 0 --circuits both|2|-|Invalid count '0': a whole number from 1 to 99 is expected."
+  "--make-assignment --seed 1 --count 100 --circuits both|2|-|Invalid count '100'"
+  "--make-assignment --seed 1 --count +5 --circuits both|2|-|Invalid count '+5'"
+  "--make-assignment --seed 1 --count 5 --circuits all|2|-|Invalid circuits 'all': series, parallel or both is expected."
+  "--make-assignment --seed 1 --count 5 --circuits Series|2|-|Invalid circuits 'Series'"
+  "--make-assignment --seed 1 --count 5 --count 6 --circuits both|2|-|The option '--count' was given more than once."
+  "--make-assignment --seed 1 --count 5 --circuits both --assignment 42AXA-XAMVH|2|-|The options '--make-assignment' and '--assignment' cannot be used together."
+  "--count 5|2|-|The option '--count' is only taken with '--make-assignment'."
+  "--no-view|2|-|The option '--no-view' is only taken with '--make-assignment'."
+  "--assignment 42AXA-XAMVH --no-solution|2|-|The option '--no-solution' is only taken with '--make-assignment'."
+  "--assignment 42AXA-XAMVJ|2|-|Invalid assignment code '42AXA-XAMVJ': The assignment code is mistyped: a character is wrong or two are swapped."
+  "--assignment 42AXA-XAMHV|2|-|Invalid assignment code '42AXA-XAMHV': The assignment code is mistyped"
+  "--assignment 42AXA-XAMV|2|-|An assignment code has 10 characters; this one has 9."
+  "--assignment 42AXA-XAMVO|2|-|\"O\" (group 2, character 5) is never used in assignment codes"
+  "--assignment=|2|-|No assignment code was typed."
+  "--assignment|2|-|Missing value after '--assignment'."
+  "--assignment 42AXA-XAMVH --seed 42|2|-|The options '--assignment' and '--seed' cannot be used together"
+  "--assignment 42AXA-XAMVH --assignment 42AXA-XAMVH|2|-|The option '--assignment' was given more than once."
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r args code want_out want_err <<<"$row"
@@ -47,11 +71,32 @@ for row in "${cases[@]}"; do
   fi
 done
 
+# --make-assignment prints the code and nothing else, with no display; the codes are
+# those of the engine's fixed table.
+made=(
+  "--make-assignment --seed 42 --count 15 --circuits both --no-view --no-solution|42AXA-XAMVH"
+  "--make-assignment --circuits both --count 15 --seed=42|BS487-XS739"
+  "--make-assignment --seed 0 --count 1 --circuits series --no-solution --no-view|2P6AQ-3XEPK"
+  "--make-assignment --seed 3141592653 --count 07 --circuits parallel --no-view --no-solution|3C7B8-53SFF"
+  "--make-assignment --seed 20261222 --count 10 --circuits series --no-solution|5AGN8-GHEQ3"
+)
+for row in "${made[@]}"; do
+  IFS='|' read -r args code <<<"$row"
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 10 "$program" $args >"$out" 2>"$err"
+  got=$?
+  fail() { echo "FAIL [$args]: $1"; failures=$((failures + 1)); }
+  [ "$got" -eq 0 ] || fail "exit code $got: $(cat "$err")"
+  [ "$(cat "$out")" = "$code" ] && [ "$(wc -l <"$out")" -eq 1 ] || fail "printed '$(cat "$out")', expected $code"
+  [ ! -s "$err" ] || fail "unexpected stderr: $(cat "$err")"
+done
+
 # Accepted seeds start the program (offscreen, with a data folder of its own), which runs
 # until the timeout ends it.
 data=$(mktemp -d)
 trap 'rm -f "$out" "$err"; rm -rf "$data"' EXIT
-accepted=("--seed 0" "--seed=18446744073709551615" "--seed 007" "--seed 20261222")
+accepted=("--seed 0" "--seed=18446744073709551615" "--seed 007" "--seed 20261222"
+          "--assignment 42AXA-XAMVH" "--assignment=bs487xs739")
 for args in "${accepted[@]}"; do
   # shellcheck disable=SC2086
   env XDG_DATA_HOME="$data" QT_QPA_PLATFORM=offscreen timeout 2 "$program" $args >"$out" 2>"$err"
@@ -60,5 +105,5 @@ for args in "${accepted[@]}"; do
   [ "$got" -eq 124 ] || fail "the program did not run (exit code $got): $(cat "$err")"
   ! grep -q -e '^quorvel:' -e '^Usage:' "$err" "$out" || fail "refused: $(cat "$err")"
 done
-[ "$failures" -eq 0 ] && echo "command line: all $((${#cases[@]} + ${#accepted[@]})) cases passed"
+[ "$failures" -eq 0 ] && echo "command line: all $((${#cases[@]} + ${#made[@]} + ${#accepted[@]})) cases passed"
 exit $((failures > 0))
