@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "journal.h"
+#include "language.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -66,7 +67,7 @@ QString OnlyValue(const QCommandLineParser& parser, const QCommandLineOption& op
 {
     const QStringList values = parser.values(option);
     if (values.size() > 1)
-        error = QStringLiteral("The option '%1' was given more than once.").arg(Dashed(option));
+        error = TCommandLine::tr("The option '%1' was given more than once.").arg(Dashed(option));
     return values.value(0);
 }
 
@@ -84,11 +85,11 @@ QString ReadMadeAssignment(const QCommandLineParser& parser, const TAssignmentOp
                            const QCommandLineOption& seed, TCommandLine& options)
 {
     if (!options.Seed || !parser.isSet(o.Count) || !parser.isSet(o.Circuits))
-        return QStringLiteral("The option '--make-assignment' needs '--seed N', '--count K' and "
+        return TCommandLine::tr("The option '--make-assignment' needs '--seed N', '--count K' and "
                               "'--circuits series|parallel|both'.");
     rlc::TAssignment a;
     if (*options.Seed > UINT32_MAX)
-        return QStringLiteral("Invalid seed '%1' for an assignment: a whole number from 0 to "
+        return TCommandLine::tr("Invalid seed '%1' for an assignment: a whole number from 0 to "
                               "4294967295 is expected.")
             .arg(OnOneLine(parser.value(seed)));
     a.Seed = static_cast<std::uint32_t>(*options.Seed);
@@ -99,12 +100,12 @@ QString ReadMadeAssignment(const QCommandLineParser& parser, const TAssignmentOp
         return error;
     const auto countValue = SeedOf(count);
     if (!countValue || *countValue < 1 || *countValue > rlc::MaxAssignmentCount)
-        return QStringLiteral("Invalid count '%1': a whole number from 1 to 99 is expected.")
+        return TCommandLine::tr("Invalid count '%1': a whole number from 1 to 99 is expected.")
             .arg(OnOneLine(count));
     a.Count = static_cast<int>(*countValue);
     const auto circuitsValue = CircuitsOf(circuits);
     if (!circuitsValue)
-        return QStringLiteral("Invalid circuits '%1': series, parallel or both is expected.")
+        return TCommandLine::tr("Invalid circuits '%1': series, parallel or both is expected.")
             .arg(OnOneLine(circuits));
     a.Circuits = *circuitsValue;
     a.ViewAllowed = !parser.isSet(o.NoView);
@@ -120,18 +121,18 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
 {
     if (parser.isSet(o.Make)) {
         if (parser.isSet(o.Code))
-            return QStringLiteral("The options '--make-assignment' and '--assignment' cannot be "
+            return TCommandLine::tr("The options '--make-assignment' and '--assignment' cannot be "
                                   "used together.");
         return ReadMadeAssignment(parser, o, seed, options);
     }
     for (const QCommandLineOption* field : {&o.Count, &o.Circuits, &o.NoView, &o.NoSolution})
         if (parser.isSet(*field))
-            return QStringLiteral("The option '%1' is only taken with '--make-assignment'.")
+            return TCommandLine::tr("The option '%1' is only taken with '--make-assignment'.")
                 .arg(Dashed(*field));
     if (!parser.isSet(o.Code))
         return {};
     if (options.Seed)
-        return QStringLiteral("The options '--assignment' and '--seed' cannot be used together: "
+        return TCommandLine::tr("The options '--assignment' and '--seed' cannot be used together: "
                               "the code holds its own seed.");
     QString error;
     const QString code = OnlyValue(parser, o.Code, error);
@@ -140,7 +141,7 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
     try {
         options.Assignment = rlc::DecodeAssignment(code.toStdString());
     } catch (const rlc::EAssignmentCodeError& e) {
-        return QStringLiteral("Invalid assignment code '%1': %2")
+        return TCommandLine::tr("Invalid assignment code '%1': %2")
             .arg(OnOneLine(code), QString::fromStdString(e.what()));
     }
     return {};
@@ -150,7 +151,7 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return TCommandLine::tr(
         "Usage: quorvel [options]\n"
         "Exercises on the resonance of series and parallel RLC circuits.\n"
         "\n"
@@ -158,6 +159,8 @@ QString UsageText()
         "  -h, --help     Show this help and exit.\n"
         "  --version      Show the version and exit.\n"
         "  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).\n"
+        "  --language CODE\n"
+        "                 Speak the language CODE (%2) instead of the desktop's.\n"
         "  --assignment CODE\n"
         "                 Start the assignment CODE (for example K7Q2M-4XD9P) that a teacher\n"
         "                 made: its exercises, with View and the Solution as it allows.\n"
@@ -170,7 +173,7 @@ QString UsageText()
         "Every judged or viewed exercise is written at once to a journal in\n"
         "%1\n"
         "(journals last written more than 30 days ago are removed at start-up).\n")
-        .arg(QDir::toNativeSeparators(JournalDirectory()));
+        .arg(QDir::toNativeSeparators(JournalDirectory()), LanguageCodes());
 }
 
 QString VersionText() { return QStringLiteral("quorvel " QUORVEL_VERSION "\n"); }
@@ -187,6 +190,8 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(seed);
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("CODE"));
+    parser.addOption(language);
     const TAssignmentOptions assignment;
     assignment.addTo(parser);
 
@@ -196,7 +201,7 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         return result;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        result.Error = QStringLiteral("Unexpected argument '%1'.").arg(extra.first());
+        result.Error = TCommandLine::tr("Unexpected argument '%1'.").arg(extra.first());
         return result;
     }
     TCommandLine options;
@@ -205,12 +210,12 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(seed)) {
         const QStringList values = parser.values(seed);
         if (values.size() > 1) {
-            result.Error = QStringLiteral("The option '--seed' was given more than once.");
+            result.Error = TCommandLine::tr("The option '--seed' was given more than once.");
             return result;
         }
         options.Seed = SeedOf(values.first());
         if (!options.Seed) {
-            result.Error = QStringLiteral("Invalid seed '%1': a whole number from 0 to "
+            result.Error = TCommandLine::tr("Invalid seed '%1': a whole number from 0 to "
                                           "18446744073709551615 is expected.")
                                .arg(OnOneLine(values.first()));
             return result;
@@ -219,8 +224,24 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     result.Error = ReadAssignmentOptions(parser, assignment, seed, options);
     if (!result.Error.isEmpty())
         return result;
+    if (parser.isSet(language)) {
+        const QString code = OnlyValue(parser, language, result.Error);
+        if (!result.Error.isEmpty())
+            return result;
+        if (!IsLanguage(code)) {
+            result.Error = TCommandLine::tr("Unknown language '%1': one of %2 is expected.")
+                               .arg(OnOneLine(code), LanguageCodes());
+            return result;
+        }
+        options.Language = code;
+    }
     result.Options = options;
     return result;
+}
+
+bool EndsBeforeStart(const TParseResult& parsed)
+{
+    return !parsed.Options || parsed.Options->Help || parsed.Options->Version || parsed.Options->MakeAssignment;
 }
 
 std::optional<int> HandleCommandLine(const TParseResult& parsed)

@@ -4,6 +4,7 @@
 
 #include "assignment.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ struct TCommandLine {
     std::optional<std::uint64_t> Seed; // --seed N: the exercises drawn from N
     std::optional<rlc::TAssignment> MakeAssignment; // --make-assignment: the code to print
     std::optional<rlc::TAssignment> Assignment;     // --assignment CODE
+    QString Language;                               // --language CODE, checked; empty when not given
+
+    Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 };
 
 struct TParseResult {
@@ -23,8 +27,11 @@ struct TParseResult {
     QString Error;                       // one line, without the usage
 };
 
-// arguments[0] is the program itself.
+// arguments[0] is the program itself. The messages are in the current language, so a
+// caller that prints them parses again once the language is installed.
 TParseResult ParseCommandLine(const QStringList& arguments);
+// Whether main must print something and end, before any window exists.
+bool EndsBeforeStart(const TParseResult& parsed);
 QString UsageText();
 QString VersionText();
 

@@ -4,6 +4,7 @@
 #include "help.h"
 #include "iconpixels.h"
 #include "journal.h"
+#include "language.h"
 #include "numberformat.h"
 #include "quorvel.h"
 #include "sessionrecord.h"
@@ -22,8 +23,15 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const TParseResult parsed = ParseCommandLine(arguments);
-    if (const auto exitCode = HandleCommandLine(parsed))
-        return *exitCode;
+    if (EndsBeforeStart(parsed)) {
+        // Without a window system: only the translators need an application object, and
+        // the words are found again once they are in place.
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        SetLanguage(parsed.Options && !parsed.Options->Language.isEmpty() ? parsed.Options->Language
+                                                                          : DesktopLanguage());
+        return HandleCommandLine(ParseCommandLine(arguments)).value_or(0);
+    }
 
     // Qt sees the program name only, so that none of its own options (-style, -reverse)
     // is taken from the user's arguments.
@@ -38,6 +46,7 @@ int main(int argc, char* argv[])
     }
     app.setWindowIcon(icon);
     app.setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+    SetLanguage(StartLanguage(parsed.Options->Language));
     const rlc::TNumberFormat format = NumberFormatOf(QLocale::system());
 
     TfQuorvel mainWindow(format);

@@ -104,8 +104,9 @@ if(UNIX)
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # The window is laid out for a face as narrow as Liberation Sans.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+  # The window is laid out for a face as narrow as Liberation Sans; Qt's own words
+  # (standard buttons, file dialogs) come in the student's language from Qt's translations.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercises on the resonance of RLC circuits")
   file(READ ${PROJECT_SOURCE_DIR}/packaging/description.txt CPACK_PACKAGE_DESCRIPTION)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/description.txt)

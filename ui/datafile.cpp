@@ -1,5 +1,6 @@
 #include "datafile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -19,31 +20,31 @@ namespace {
 std::runtime_error FileError(const char* what, const QString& path, const QString& reason)
 {
     return std::runtime_error(
-        QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(what), path, reason).toStdString());
+        QStringLiteral("%1 \"%2\": %3").arg(QCoreApplication::translate("TDataFile", what), path, reason).toStdString());
 }
 
 std::runtime_error OpenError(const QString& path, const QString& reason)
 {
-    return FileError("Unable to open file", path, reason);
+    return FileError(QT_TRANSLATE_NOOP("TDataFile", "Unable to open file"), path, reason);
 }
 
 // Qt's own wording, so that a directory reads as it always did.
-QString DirectoryReason() { return QStringLiteral("file to open is a directory"); }
+QString DirectoryReason() { return QCoreApplication::translate("TDataFile", "file to open is a directory"); }
 
 QString SizeText(qint64 bytes)
 {
     constexpr qint64 KiB = 1024;
     constexpr qint64 MiB = 1024 * KiB;
     if (bytes > 0 && bytes % MiB == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / MiB);
+        return QCoreApplication::translate("TDataFile", "%1 MiB").arg(bytes / MiB);
     if (bytes > 0 && bytes % KiB == 0)
-        return QStringLiteral("%1 KiB").arg(bytes / KiB);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("TDataFile", "%1 KiB").arg(bytes / KiB);
+    return QCoreApplication::translate("TDataFile", "%1 bytes").arg(bytes);
 }
 
 std::runtime_error TooLarge(const QString& path, qint64 limit)
 {
-    return OpenError(path, QStringLiteral("the file is larger than ") + SizeText(limit));
+    return OpenError(path, QCoreApplication::translate("TDataFile", "the file is larger than %1").arg(SizeText(limit)));
 }
 
 void Resize(QByteArray& buffer, qsizetype size) { BufferAllocator()(buffer, size); }
@@ -53,19 +54,19 @@ void Resize(QByteArray& buffer, qsizetype size) { BufferAllocator()(buffer, size
 QString KindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("TDataFile", "a named pipe");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("TDataFile", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("TDataFile", "a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("of an unknown kind");
+        return QCoreApplication::translate("TDataFile", "a socket");
+    return QCoreApplication::translate("TDataFile", "of an unknown kind");
 }
 
 std::runtime_error NotRegular(const QString& path, mode_t mode)
 {
-    return OpenError(path, QStringLiteral("not a regular file (%1)").arg(KindOf(mode)));
+    return OpenError(path, QCoreApplication::translate("TDataFile", "not a regular file (%1)").arg(KindOf(mode)));
 }
 
 class TDescriptor {
@@ -127,7 +128,7 @@ QByteArray ReadDataFile(const QString& path, qint64 limit)
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                throw FileError("Unable to read file", path, qt_error_string(errno));
+                throw FileError(QT_TRANSLATE_NOOP("TDataFile", "Unable to read file"), path, qt_error_string(errno));
             }
             if (n == 0)
                 break;
@@ -154,7 +155,7 @@ QByteArray ReadDataFile(const QString& path, qint64 limit)
     if (!file.open(QIODevice::ReadOnly))
         throw OpenError(path, file.errorString());
     if (file.isSequential())
-        throw OpenError(path, QStringLiteral("not a regular file"));
+        throw OpenError(path, QCoreApplication::translate("TDataFile", "not a regular file"));
     if (limit >= 0 && file.size() > limit)
         throw TooLarge(path, limit);
     QByteArray bytes;
@@ -162,7 +163,7 @@ QByteArray ReadDataFile(const QString& path, qint64 limit)
         Resize(bytes, static_cast<qsizetype>(file.size()));
         const qint64 n = file.read(bytes.data(), bytes.size());
         if (n < 0)
-            throw FileError("Unable to read file", path, file.errorString());
+            throw FileError(QT_TRANSLATE_NOOP("TDataFile", "Unable to read file"), path, file.errorString());
         bytes.truncate(static_cast<qsizetype>(n));
     } catch (const std::bad_alloc&) {
         throw NotEnoughMemory(path);
@@ -175,7 +176,7 @@ QByteArray ReadDataFile(const QString& path, qint64 limit)
 std::runtime_error NotEnoughMemory(const QString& path)
 {
     return std::runtime_error(
-        QStringLiteral("Not enough memory to read \"%1\".").arg(path).toStdString());
+        QCoreApplication::translate("TDataFile", "Not enough memory to read \"%1\".").arg(path).toStdString());
 }
 
 TBufferAllocator& BufferAllocator()

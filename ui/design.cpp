@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // The stored pixel size of a widget, where it has one, put into its font.
@@ -44,8 +46,22 @@ bool PutFontFamily(const QWidget* widget, QFont& font)
 
 void FitToText(QWidget* label)
 {
-    if (label->property("autoSize").toBool())
-        label->adjustSize();
+    if (!label->property("autoSize").toBool())
+        return;
+    label->adjustSize();
+    // A row label longer than its slot ends just before its symbol label and runs left into
+    // the free space of the design; one that fits stands where the design puts it.
+    const QString symbolName = label->property("alignRightTo").toString();
+    if (symbolName.isEmpty() || !label->parentWidget())
+        return;
+    const QWidget* symbol = label->parentWidget()->findChild<QWidget*>(symbolName, Qt::FindDirectChildrenOnly);
+    if (!symbol)
+        return;
+    if (!label->property("storedLeft").isValid())
+        label->setProperty("storedLeft", label->x());
+    const int storedLeft = label->property("storedLeft").toInt();
+    constexpr int gap = 4;
+    label->move(std::min(storedLeft, symbol->x() - gap - label->width()), label->y());
 }
 
 void ApplyStoredDesign(QWidget* window)

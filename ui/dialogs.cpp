@@ -24,13 +24,13 @@ QMessageBox::StandardButton RunDialog(QMessageBox& box) { return DialogRunner()(
 std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message,
                                               const QString& informative)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Error"),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QCoreApplication::translate("TErrorReport", "Error"),
                                              message, QMessageBox::Ok | QMessageBox::Abort,
                                              parent);
     // The message may quote what the user typed: never read it as markup.
     box->setTextFormat(Qt::PlainText);
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("Continue"));
-    box->button(QMessageBox::Abort)->setText(QStringLiteral("End program"));
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("TErrorReport", "Continue"));
+    box->button(QMessageBox::Abort)->setText(QCoreApplication::translate("TErrorReport", "End program"));
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
     box->setInformativeText(informative);

@@ -1,6 +1,7 @@
 // Modal message boxes: the seam that shows them, the error report and the handler guard.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <exception>
@@ -34,7 +35,7 @@ void Guarded(QWidget* parent, Body&& body) noexcept
         } catch (const std::exception& e) {
             ReportError(parent, QString::fromStdString(e.what()));
         } catch (...) {
-            ReportError(parent, QStringLiteral("Unknown error"));
+            ReportError(parent, QCoreApplication::translate("TErrorReport", "Unknown error"));
         }
     } catch (...) {
         // The report itself failed (out of memory); there is nobody left to tell.

@@ -69,6 +69,19 @@ bool TfHelp::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TfHelp::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const bool captioned = windowTitle() != QLatin1String("fHelp");
+        retranslateUi(this);
+        if (captioned)
+            setWindowTitle(HelpCaption());
+    }
+    QWidget::changeEvent(event);
+}
+
+QString HelpCaption() { return TfHelp::tr("Resonance RLC circuits - Application Help."); }
+
 void TfHelp::btCloseClick()
 {
     Guarded(this, [this] { close(); });
@@ -77,10 +90,10 @@ void TfHelp::btCloseClick()
 std::unique_ptr<QMessageBox> BuildAboutBox(QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Information, QStringLiteral("About \"Quorvel\""),
-        QStringLiteral("Electronics:\n"
-                       "RLC resonance circuits exercice generator.\n\n"
-                       "Version 1.0, April 2022"),
+        QMessageBox::Information, TfHelp::tr("About \"Quorvel\""),
+        TfHelp::tr("Electronics:\n"
+                   "RLC resonance circuits exercice generator.\n\n"
+                   "Version 1.0, April 2022"),
         QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;

@@ -23,6 +23,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The button and a caption already set in the new language; the text is read in it at
+    // the next Help > Help.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The memo's font change, held back from it until the window is first shown.
@@ -34,3 +37,5 @@ private:
 extern TfHelp* fHelp;
 
 std::unique_ptr<QMessageBox> BuildAboutBox(QWidget* parent);
+// "Resonance RLC circuits - Application Help.", set by Help > Help before every showing.
+QString HelpCaption();

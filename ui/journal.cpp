@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -44,7 +45,7 @@ void RemoveOldJournals(const QString& directory, const QDateTime& now)
 bool TJournal::create(const QDateTime& now)
 {
     if (directory_.isEmpty()) {
-        error_ = QStringLiteral("The system gives the program no folder for its data.");
+        error_ = QCoreApplication::translate("TJournal", "The system gives the program no folder for its data.");
         return false;
     }
     std::error_code failure;
@@ -69,7 +70,7 @@ bool TJournal::create(const QDateTime& now)
             return false;
         }
     }
-    error_ = QStringLiteral("%1: no free journal name.").arg(QDir::toNativeSeparators(directory_));
+    error_ = QCoreApplication::translate("TJournal", "%1: no free journal name.").arg(QDir::toNativeSeparators(directory_));
     return false;
 }
 

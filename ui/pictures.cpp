@@ -3,6 +3,7 @@
 #include "datafile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -18,7 +19,7 @@ namespace {
 std::runtime_error PictureError(const QString& path, const QString& reason)
 {
     return std::runtime_error(
-        QStringLiteral("Unable to read picture \"%1\": %2").arg(path, reason).toStdString());
+        QCoreApplication::translate("TDataFile", "Unable to read picture \"%1\": %2").arg(path, reason).toStdString());
 }
 
 // Whether Qt's decoders would refuse a picture of this size and format for the current
@@ -82,7 +83,7 @@ void LoadPicture(QLabel* box, const QString& path)
         const QSize size = reader.size();
         const QImage::Format format = reader.imageFormat();
         if (format != QImage::Format_Invalid && BeyondAllocationLimit(size, format))
-            throw PictureError(path, QStringLiteral("the picture is too large (%1 \u00D7 %2 pixels)")
+            throw PictureError(path, QCoreApplication::translate("TDataFile", "the picture is too large (%1 \u00D7 %2 pixels)")
                                          .arg(size.width())
                                          .arg(size.height()));
         image = reader.read();

@@ -1,5 +1,7 @@
 #include "quantitynames.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct TWords {
@@ -10,21 +12,25 @@ struct TWords {
 TWords WordsOf(int position, bool series)
 {
     switch (position) {
-    case rlc::posVS: return {"supply voltage", "V"};
-    case rlc::posR: return {"resistance", "Ω"};
-    case rlc::posL: return {"inductance", "H"};
-    case rlc::posC: return {"capacitance", "µF"};
-    case rlc::posXL: return {"inductive reactance", "Ω"};
-    case rlc::posXC: return {"capacitive reactance", "Ω"};
-    case rlc::posZ: return {"impedance", "Ω"};
-    case rlc::posFr: return {"resonance frequency", "Hz"};
-    case rlc::posI: return {"total current", "A"};
-    case rlc::posQ: return {"quality factor", ""};
-    case rlc::posBW: return {"bandwidth", "Hz"};
-    case rlc::posFL: return {"lower cut-off frequency", "Hz"};
-    case rlc::posFH: return {"upper cut-off frequency", "Hz"};
-    case rlc::posVIL: return series ? TWords{"inductor voltage", "V"} : TWords{"inductor current", "A"};
-    case rlc::posVIC: return series ? TWords{"capacitor voltage", "V"} : TWords{"capacitor current", "A"};
+    case rlc::posVS: return {QT_TRANSLATE_NOOP("TQuantityName", "supply voltage"), "V"};
+    case rlc::posR: return {QT_TRANSLATE_NOOP("TQuantityName", "resistance"), "Ω"};
+    case rlc::posL: return {QT_TRANSLATE_NOOP("TQuantityName", "inductance"), "H"};
+    case rlc::posC: return {QT_TRANSLATE_NOOP("TQuantityName", "capacitance"), "µF"};
+    case rlc::posXL: return {QT_TRANSLATE_NOOP("TQuantityName", "inductive reactance"), "Ω"};
+    case rlc::posXC: return {QT_TRANSLATE_NOOP("TQuantityName", "capacitive reactance"), "Ω"};
+    case rlc::posZ: return {QT_TRANSLATE_NOOP("TQuantityName", "impedance"), "Ω"};
+    case rlc::posFr: return {QT_TRANSLATE_NOOP("TQuantityName", "resonance frequency"), "Hz"};
+    case rlc::posI: return {QT_TRANSLATE_NOOP("TQuantityName", "total current"), "A"};
+    case rlc::posQ: return {QT_TRANSLATE_NOOP("TQuantityName", "quality factor"), ""};
+    case rlc::posBW: return {QT_TRANSLATE_NOOP("TQuantityName", "bandwidth"), "Hz"};
+    case rlc::posFL: return {QT_TRANSLATE_NOOP("TQuantityName", "lower cut-off frequency"), "Hz"};
+    case rlc::posFH: return {QT_TRANSLATE_NOOP("TQuantityName", "upper cut-off frequency"), "Hz"};
+    case rlc::posVIL:
+        return series ? TWords{QT_TRANSLATE_NOOP("TQuantityName", "inductor voltage"), "V"}
+                      : TWords{QT_TRANSLATE_NOOP("TQuantityName", "inductor current"), "A"};
+    case rlc::posVIC:
+        return series ? TWords{QT_TRANSLATE_NOOP("TQuantityName", "capacitor voltage"), "V"}
+                      : TWords{QT_TRANSLATE_NOOP("TQuantityName", "capacitor current"), "A"};
     }
     return {"", ""};
 }
@@ -36,5 +42,13 @@ TQuantityName QuantityName(int position, rlc::TCircuitType CircuitType)
     const std::string_view symbol = rlc::QuantitySymbol(position, CircuitType);
     const TWords words = WordsOf(position, CircuitType == rlc::ctSeries);
     return {QString::fromLatin1(symbol.data(), static_cast<qsizetype>(symbol.size())),
-            QString::fromUtf8(words.Name), QString::fromUtf8(words.Unit)};
+            QCoreApplication::translate("TQuantityName", words.Name), QString::fromUtf8(words.Unit)};
+}
+
+QString ExerciseTitle(rlc::TCircuitType CircuitType)
+{
+    // Whole sentences, so that each language orders its words as it needs.
+    return CircuitType == rlc::ctSeries
+               ? QCoreApplication::translate("TQuantityName", "Resonance series RLC circuit.")
+               : QCoreApplication::translate("TQuantityName", "Resonance parallel RLC circuit.");
 }

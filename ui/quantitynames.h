@@ -1,4 +1,5 @@
-// The words for each quantity: the symbol of its row, its name and its unit.
+// The words for each quantity: the symbol of its row, its name and its unit; and the
+// exercise's title, in the current language.
 #pragma once
 
 #include "quantities.h"
@@ -13,3 +14,6 @@ struct TQuantityName {
 
 // Rows 14 and 15 name a voltage in a series circuit and a current in a parallel one.
 TQuantityName QuantityName(int position, rlc::TCircuitType CircuitType);
+
+// "Resonance series RLC circuit." and its parallel twin.
+QString ExerciseTitle(rlc::TCircuitType CircuitType);

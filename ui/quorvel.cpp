@@ -6,6 +6,8 @@
 #include "help.h"
 #include "helpfile.h"
 #include "judging.h"
+#include "language.h"
+#include "languagemenu.h"
 #include "pictures.h"
 #include "quantitynames.h"
 #include "sessionrecord.h"
@@ -23,10 +25,10 @@ namespace {
 QString CaptionOf(TCycleState state)
 {
     switch (state) {
-    case TCycleState::Start: return QStringLiteral("Start");
-    case TCycleState::Check: return QStringLiteral("Check");
-    case TCycleState::View: return QStringLiteral("View");
-    case TCycleState::Next: return QStringLiteral("Next");
+    case TCycleState::Start: return TfQuorvel::tr("Start");
+    case TCycleState::Check: return TfQuorvel::tr("Check");
+    case TCycleState::View: return TfQuorvel::tr("View");
+    case TCycleState::Next: return TfQuorvel::tr("Next");
     }
     return {};
 }
@@ -58,8 +60,8 @@ QString CircuitPicturePath(rlc::TCircuitType CircuitType)
 std::unique_ptr<QMessageBox> BuildInvalidSettingsBox(QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical,
-                                             QStringLiteral("Invalid settings"),
-                                             QStringLiteral("No circuit type selected!"),
+                                             TfQuorvel::tr("Invalid settings"),
+                                             TfQuorvel::tr("No circuit type selected!"),
                                              QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;
@@ -74,18 +76,8 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ApplyStoredDesign(this);
-
-    // A screen reader names each box as its hint does; the score boxes after their row.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        box->setAccessibleName(box->toolTip());
-    edQuestion->setAccessibleName(Label12->text());
-    edCorrect->setAccessibleName(Label10->text());
-    edSuccess->setAccessibleName(Label11->text());
-    imEval->setAccessibleName(QStringLiteral("Evaluation"));
-
-    // Pi as the student would type it: with the decimal separator the entries are read with.
-    Label1->setText(QStringLiteral("π = ") + Format(3.14));
-    FitToText(Label1);
+    mOptions->addMenu(new TLanguageMenu(mOptions))->menu()->setFont(mOptions->font());
+    NameControls();
     btStart->installEventFilter(this);
     // The Solution item and window follow the exercise on screen, never the caption.
     connect(this, &TfQuorvel::exerciseChanged, this, [this] {
@@ -104,6 +96,64 @@ TfQuorvel::~TfQuorvel()
 {
     if (fQuorvel == this)
         fQuorvel = nullptr;
+}
+
+void TfQuorvel::NameControls()
+{
+    // A screen reader names each box as its hint does; the score boxes after their row.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setAccessibleName(box->toolTip());
+    edQuestion->setAccessibleName(Label12->text());
+    edCorrect->setAccessibleName(Label10->text());
+    edSuccess->setAccessibleName(Label11->text());
+    imEval->setAccessibleName(tr("Evaluation"));
+
+    // Pi as the student would type it: with the decimal separator the entries are read with.
+    Label1->setText(QStringLiteral("π = ") + Format(3.14));
+    FitToText(Label1);
+}
+
+void TfQuorvel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Guarded(this, [this] { Retranslate(); });
+    QMainWindow::changeEvent(event);
+}
+
+// The stored wording comes back for the title, the button and the circuit rows, and is
+// replaced by what the exercise on screen shows; values, typed texts, colours and score
+// are not words and stay.
+void TfQuorvel::Retranslate()
+{
+    retranslateUi(this);
+    for (QLabel* label : centralWidget()->findChildren<QLabel*>())
+        FitToText(label);
+    const rlc::TCircuitType rows = RowsType;
+    RowsType = rlc::ctSeries;
+    RelabelCircuitRows(rows);
+    NameControls();
+    if (TitleType)
+        Title->setText(ExerciseTitle(*TitleType));
+    SetCycleState(CycleState);
+    if (Seeded)
+        setWindowTitle(tr("Electronics: RLC circuits (seed %1)").arg(Seeded->SessionSeed()));
+    DescribeVerdicts();
+}
+
+void TfQuorvel::DescribeVerdicts()
+{
+    if (OnScreen.Outcome != rlc::TOutcome::Judged)
+        return;
+    // The red is not the only sign: a screen reader says so too.
+    for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
+        if (OnScreen.Right[i])
+            continue;
+        const std::string& typed = OnScreen.Typed[i];
+        Fields[i]->setAccessibleDescription(
+            tr("Wrong: you typed %1; the right value is shown")
+                .arg(typed.empty() ? tr("nothing") : WithControlPictures(QString::fromStdString(typed))));
+    }
+    imEval->setAccessibleDescription(OnScreen.AllRight ? tr("All answers right") : tr("Some answers wrong"));
 }
 
 QString TfQuorvel::Format(double value) const
@@ -149,18 +199,18 @@ void TfQuorvel::ReportEntryError(const rlc::EEntryError& error)
     QString message;
     switch (error.Kind) {
     case rlc::TEntryErrorKind::Conversion:
-        message = QStringLiteral("\"%1\" is an invalid float")
+        message = tr("\"%1\" is an invalid float")
                       .arg(WithControlPictures(QString::fromStdString(error.Text)));
         break;
     case rlc::TEntryErrorKind::InvalidOp:
-        message = QStringLiteral("Invalid floating point operation");
+        message = tr("Invalid floating point operation");
         break;
     case rlc::TEntryErrorKind::Overflow:
-        message = QStringLiteral("Floating point overflow");
+        message = tr("Floating point overflow");
         break;
     }
     const TQuantityName name = QuantityName(error.Position, OnScreen.CircuitType);
-    const QString where = QStringLiteral("In the box %1, %2.").arg(name.Symbol, name.Name);
+    const QString where = tr("In the box %1, %2.").arg(name.Symbol, name.Name);
     if (ReportError(this, message, where)) {
         QLineEdit* box = Fields[error.Position];
         box->setFocus();
@@ -172,15 +222,16 @@ void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
 {
     const bool series = CircuitType == rlc::ctSeries;
     const QString texts[] = {
-        series ? QStringLiteral("Inductor voltage") : QStringLiteral("Inductor current"),
-        series ? QStringLiteral("Capacitor voltage") : QStringLiteral("Capacitor current"),
+        series ? tr("Inductor voltage") : tr("Inductor current"),
+        series ? tr("Capacitor voltage") : tr("Capacitor current"),
         QuantityName(rlc::posVIL, CircuitType).Symbol,
         QuantityName(rlc::posVIC, CircuitType).Symbol,
     };
     const QString hints[] = {
-        series ? QStringLiteral("Voltage across inductor (V)") : QStringLiteral("Current through inductor (A)"),
-        series ? QStringLiteral("Voltage across capacitor (V)") : QStringLiteral("Current through capacitor (A)"),
+        series ? tr("Voltage across inductor (V)") : tr("Current through inductor (A)"),
+        series ? tr("Voltage across capacitor (V)") : tr("Current through capacitor (A)"),
     };
+    RowsType = CircuitType;
     // Rows that already read so need no text, size or name again.
     if (laVIL2->text() == texts[0] && laVIC2->text() == texts[1] && laVIL->text() == texts[2] &&
         laVIC->text() == texts[3] && edVIL->toolTip() == hints[0] && edVIC->toolTip() == hints[1] &&
@@ -258,7 +309,7 @@ void TfQuorvel::UseSeed(std::uint64_t seed)
     Seeded = std::make_unique<rlc::TSeededSource>(seed);
     Random = Seeded.get();
     Record->setSeed(seed);
-    setWindowTitle(QStringLiteral("Electronics: RLC circuits (seed %1)").arg(seed));
+    setWindowTitle(tr("Electronics: RLC circuits (seed %1)").arg(seed));
     mTestNew->trigger();
 }
 
@@ -320,8 +371,8 @@ void TfQuorvel::mHelpProgramClick()
     Guarded(this, [] {
         if (!fHelp)
             throw std::logic_error("The help window does not exist");
-        fHelp->setWindowTitle(QStringLiteral("Resonance RLC circuits - Application Help."));
-        const QString text = ReadHelpFile();
+        fHelp->setWindowTitle(HelpCaption());
+        const QString text = ReadHelpFile(HelpFileFor(CurrentLanguage()));
         fHelp->setText(text);
         fHelp->show();
         fHelp->raise();
@@ -377,7 +428,8 @@ void TfQuorvel::NewExercise()
     OnScreen.QuestionCount = QuestionCount;
     OnScreen.CorrectCount = CorrectCount;
     RelabelCircuitRows(exercise.CircuitType);
-    Title->setText(QString::fromStdString(exercise.Title));
+    TitleType = exercise.CircuitType;
+    Title->setText(ExerciseTitle(exercise.CircuitType));
     ClearFields();
     edVS->setText(Format(Values.VS));
     edR->setText(Format(Values.R));
@@ -463,10 +515,6 @@ void TfQuorvel::JudgeAnswers()
         if (const auto& correction = judgement.Corrections[i]) {
             Fields[i]->setText(QString::fromStdString(*correction));
             SetFontColor(Fields[i], clRed);
-            // The red is not the only sign: a screen reader says so too.
-            Fields[i]->setAccessibleDescription(
-                QStringLiteral("Wrong: you typed %1; the right value is shown")
-                    .arg(texts[i].empty() ? QStringLiteral("nothing") : WithControlPictures(QString::fromStdString(texts[i]))));
         }
     }
     const rlc::TScore score = rlc::ScoreExercise(judgement.AllRight, QuestionCount, CorrectCount);
@@ -487,7 +535,6 @@ void TfQuorvel::JudgeAnswers()
     emit exerciseChanged();
 
     // Last, so that a missing picture cannot leave the exercise open to a second count.
-    imEval->setAccessibleDescription(judgement.AllRight ? QStringLiteral("All answers right")
-                                                        : QStringLiteral("Some answers wrong"));
+    DescribeVerdicts();
     LoadPicture(imEval, judgement.AllRight ? QStringLiteral("correct.png") : QStringLiteral("false.png"));
 }

@@ -80,9 +80,18 @@ private:
     void ShowUnitsWhileEmpty(rlc::TCircuitType CircuitType);
     void ReportEntryError(const rlc::EEntryError& error);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The words of the design in the current language, then those the window set itself,
+    // rendered again from the exercise on screen.
+    void Retranslate();
+    void NameControls();
+    void DescribeVerdicts();
 
     TCycleState CycleState = TCycleState::Start;
     rlc::TExerciseOnScreen OnScreen;
+    // What the title and the inductor and capacitor rows show; Test > New leaves both.
+    std::optional<rlc::TCircuitType> TitleType;
+    rlc::TCircuitType RowsType = rlc::ctSeries;
 
     std::int32_t QuestionCount = 0;
     std::int32_t CorrectCount = 0;

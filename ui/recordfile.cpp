@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QSaveFile>
@@ -9,8 +10,8 @@
 TSaveFileChooser& SaveFileChooser()
 {
     static TSaveFileChooser chooser = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save record"), suggested,
-                                            QStringLiteral("CSV files (*.csv);;All files (*)"));
+        return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("TRecordFile", "Save record"), suggested,
+                                            QCoreApplication::translate("TRecordFile", "CSV files (*.csv);;All files (*)"));
     };
     return chooser;
 }
@@ -35,9 +36,9 @@ std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& 
 {
     // All in the plain text: a file name is never read as markup.
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, QStringLiteral("Save record"),
-        QStringLiteral("The record could not be saved to %1:\n%2")
-            .arg(WithControlPictures(QDir::toNativeSeparators(path)), reason.isEmpty() ? QStringLiteral("Unknown error") : reason),
+        QMessageBox::Critical, QCoreApplication::translate("TRecordFile", "Save record"),
+        QCoreApplication::translate("TRecordFile", "The record could not be saved to %1:\n%2")
+            .arg(WithControlPictures(QDir::toNativeSeparators(path)), reason.isEmpty() ? QCoreApplication::translate("TRecordFile", "Unknown error") : reason),
         QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;

@@ -67,10 +67,10 @@ void TSessionRecord::writeToJournal(const rlc::TRecordRow& row, const QDateTime&
     // Reported once; the session goes on, and the record in memory still has every row.
     const QString reason = journal_->error();
     journal_.reset();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Journal"),
-                    QStringLiteral("The journal of this session could not be written:\n%1\n\n"
-                                   "The session goes on without it; Test > Save record… still "
-                                   "saves the whole record.")
+    QMessageBox box(QMessageBox::Warning, tr("Journal"),
+                    tr("The journal of this session could not be written:\n%1\n\n"
+                       "The session goes on without it; Test > Save record… still "
+                       "saves the whole record.")
                         .arg(WithControlPictures(reason)),
                     QMessageBox::Ok, window_);
     box.setTextFormat(Qt::PlainText);

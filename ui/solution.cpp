@@ -1,10 +1,12 @@
 #include "solution.h"
 
 #include "design.h"
+#include "quantitynames.h"
 #include "resonancechart.h"
 #include "resonancecurve.h"
 #include "solutionmodel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
@@ -16,7 +18,7 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     ApplyStoredDesign(this);
     tvSteps->setModel(Model);
-    tvSteps->setAccessibleName(QStringLiteral("Worked solution"));
+    tvSteps->setAccessibleName(tr("Worked solution"));
     tvSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvSteps->horizontalHeader()->setStretchLastSection(true);
     // Rows as tall as the text needs, so that all fifteen fit without scrolling.
@@ -30,35 +32,43 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     showExercise({});
 }
 
+void TfSolution::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && Model) {
+        retranslateUi(this);
+        tvSteps->setAccessibleName(tr("Worked solution"));
+        showExercise(Shown);
+    }
+    QWidget::changeEvent(event);
+}
+
 void TfSolution::showExercise(const rlc::TExerciseOnScreen& exercise)
 {
+    Shown = exercise;
     Model->setExercise(exercise);
     const bool filled = Model->hasSolution();
     if (filled)
         Chart->showExercise(rlc::ResonanceCurve(exercise.CircuitType, exercise.Answers), NumberFormat);
     else
         Chart->clear();
-    const QString title = QString::fromStdString(exercise.Title);
+    const QString title = exercise.Posed() ? ExerciseTitle(exercise.CircuitType) : QString();
     if (filled) {
-        const QString what = QStringLiteral("exercise %1, %2").arg(exercise.Number).arg(title);
-        setWindowTitle(QStringLiteral("Solution of ") + what);
-        setAccessibleName(QStringLiteral("Solution of ") + what);
+        const QString what = tr("Solution of exercise %1, %2").arg(exercise.Number).arg(title);
+        setWindowTitle(what);
+        setAccessibleName(what);
         const bool judged = exercise.Outcome == rlc::TOutcome::Judged;
-        laExercise->setText(QStringLiteral("Exercise %1: %2 %3")
+        laExercise->setText(tr("Exercise %1: %2 %3")
                                 .arg(exercise.Number)
-                                .arg(title, judged ? QStringLiteral("(checked)")
-                                                   : QStringLiteral("(results viewed, not checked)")));
-        laNote->setText(QStringLiteral("The numbers in the formulas are rounded, to as many "
-                                       "decimals as each line needs to be worked out again by "
-                                       "hand; the program computes with full precision."));
+                                .arg(title, judged ? tr("(checked)") : tr("(results viewed, not checked)")));
+        laNote->setText(tr("The numbers in the formulas are rounded, to as many "
+                           "decimals as each line needs to be worked out again by "
+                           "hand; the program computes with full precision."));
     } else {
-        setWindowTitle(QStringLiteral("Solution"));
-        setAccessibleName(exercise.Posed()
-                              ? QStringLiteral("Solution of exercise %1, not yet checked").arg(exercise.Number)
-                              : QStringLiteral("Solution, no exercise yet"));
-        laExercise->setText(exercise.Posed() ? QStringLiteral("Exercise %1: %2").arg(exercise.Number).arg(title)
-                                             : QString());
-        laNote->setText(QStringLiteral("The solution appears once the exercise is checked."));
+        setWindowTitle(tr("Solution"));
+        setAccessibleName(exercise.Posed() ? tr("Solution of exercise %1, not yet checked").arg(exercise.Number)
+                                           : tr("Solution, no exercise yet"));
+        laExercise->setText(exercise.Posed() ? tr("Exercise %1: %2").arg(exercise.Number).arg(title) : QString());
+        laNote->setText(tr("The solution appears once the exercise is checked."));
     }
     laExercise->setVisible(!laExercise->text().isEmpty());
     tvSteps->resizeColumnsToContents();

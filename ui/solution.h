@@ -23,7 +23,12 @@ public:
     TSolutionModel* model() const { return Model; }
     TResonanceChart* chart() const { return Chart; }
 
+protected:
+    // Another language: the same exercise rendered again in its words.
+    void changeEvent(QEvent* event) override;
+
 private:
+    rlc::TExerciseOnScreen Shown;
     rlc::TNumberFormat NumberFormat; // also for whatever is placed under the table
     TSolutionModel* Model = nullptr;
     TResonanceChart* Chart = nullptr;

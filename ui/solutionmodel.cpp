@@ -32,14 +32,14 @@ void TSolutionModel::AddVerdict(const rlc::TExerciseOnScreen& exercise, TRow& ro
     // Shown as it was typed, never read as markup; control characters made visible.
     const QString typed = QString::fromStdString(exercise.Typed[row.Position]);
     row.Text[colTyped] = WithControlPictures(typed);
-    row.TypedSpoken = typed.isEmpty() ? QStringLiteral("nothing") : row.Text[colTyped];
+    row.TypedSpoken = typed.isEmpty() ? tr("nothing") : row.Text[colTyped];
     row.Judged = true;
     if (row.Position < rlc::FirstJudgedPosition) {
-        row.Text[colVerdict] = QStringLiteral("not judged");
+        row.Text[colVerdict] = tr("not judged");
         return;
     }
     row.Right = exercise.Right[row.Position];
-    row.Text[colVerdict] = row.Right ? QStringLiteral("Right") : QStringLiteral("Wrong");
+    row.Text[colVerdict] = row.Right ? tr("Right") : tr("Wrong");
 }
 
 TSolutionModel::TRow TSolutionModel::GivenRow(const rlc::TExerciseOnScreen& exercise,
@@ -49,7 +49,7 @@ TSolutionModel::TRow TSolutionModel::GivenRow(const rlc::TExerciseOnScreen& exer
     TRow row;
     row.Position = pos;
     row.Text[colQuantity] = name.Symbol + QStringLiteral(", ") + name.Name;
-    row.Text[colFormula] = QStringLiteral("given");
+    row.Text[colFormula] = tr("given");
     row.Text[colResult] = WithUnit(Value(exercise.Answers[pos], 2), name.Unit);
     AddVerdict(exercise, row);
     return row;
@@ -132,12 +132,12 @@ QVariant TSolutionModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case colQuantity: return QStringLiteral("Quantity");
-    case colFormula: return QStringLiteral("Formula");
-    case colNumbers: return QStringLiteral("With the numbers");
-    case colResult: return QStringLiteral("Result");
-    case colTyped: return QStringLiteral("You typed");
-    case colVerdict: return QStringLiteral("Verdict");
+    case colQuantity: return tr("Quantity");
+    case colFormula: return tr("Formula");
+    case colNumbers: return tr("With the numbers");
+    case colResult: return tr("Result");
+    case colTyped: return tr("You typed");
+    case colVerdict: return tr("Verdict");
     default: return {};
     }
 }

@@ -57,7 +57,7 @@ cases=(
 for row in "${cases[@]}"; do
   IFS='|' read -r args code want_out want_err <<<"$row"
   # shellcheck disable=SC2086
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 10 "$program" $args >"$out" 2>"$err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM= timeout 10 "$program" $args >"$out" 2>"$err"
   got=$?
   fail() { echo "FAIL [$args]: $1"; failures=$((failures + 1)); }
   [ "$got" -eq "$code" ] || fail "exit code $got, expected $code"

@@ -218,7 +218,7 @@ private slots:
         const TItem items[] = {
             {window->mTest, {"New", "Save record…", "Exit"}, {-1, -1, -1}},
             {window->mCircuits, {"Series RLC", "Parallel RLC"}, {1, 1}},
-            {window->mOptions, {"View exercise results", "Solution"}, {0, -1}},
+            {window->mOptions, {"View exercise results", "Solution", "Language"}, {0, -1, -1}},
             {window->mHelp, {"Help", "About"}, {-1, -1}},
         };
         for (const TItem& item : items) {
