@@ -4,18 +4,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Usage: quorvel [options]
-Exercises on the resonance of series and parallel RLC circuits.
-
-Options:
-  -h, --help       Show this help and exit.
-  --version        Show the version and exit.
-  --seed N         Draw the exercises from seed N (0 to 18446744073709551615).
-  --language CODE  Speak the language CODE (%1) instead of the desktop&apos;s.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29,6 +17,67 @@ Options:
     </message>
     <message>
         <source>Unknown language &apos;%1&apos;: one of %2 is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &apos;--make-assignment&apos; needs &apos;--seed N&apos;, &apos;--count K&apos; and &apos;--circuits series|parallel|both&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid seed &apos;%1&apos; for an assignment: a whole number from 0 to 4294967295 is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid count &apos;%1&apos;: a whole number from 1 to 99 is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid circuits &apos;%1&apos;: series, parallel or both is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The options &apos;--make-assignment&apos; and &apos;--assignment&apos; cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; is only taken with &apos;--make-assignment&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The options &apos;--assignment&apos; and &apos;--seed&apos; cannot be used together: the code holds its own seed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid assignment code &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [options]
+Exercises on the resonance of series and parallel RLC circuits.
+
+Options:
+  -h, --help     Show this help and exit.
+  --version      Show the version and exit.
+  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).
+  --language CODE
+                 Speak the language CODE (%2) instead of the desktop&apos;s.
+  --assignment CODE
+                 Start the assignment CODE (for example K7Q2M-4XD9P) that a teacher
+                 made: its exercises, with View and the Solution as it allows.
+  --make-assignment --seed N --count K --circuits series|parallel|both
+                    [--no-view] [--no-solution]
+                 Print the code of an assignment and exit: K exercises (1 to 99) of
+                 seed N (0 to 4294967295); --no-view and --no-solution keep View
+                 and the Solution closed.
+
+Every judged or viewed exercise is written at once to a journal in
+%1
+(journals last written more than 30 days ago are removed at start-up).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &apos;--seed&apos; was given more than once.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
