@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "filewrite.h"
 #include "journal.h"
 #include "language.h"
 
@@ -147,6 +148,13 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
     return {};
 }
 
+// The folder of the journals as the usage names it, or why there is none.
+QString JournalFolderText()
+{
+    const TJournalFolder folder = JournalDirectory();
+    return folder.Off.isEmpty() ? QDir::toNativeSeparators(DisplayPath(folder.Path)) : QStringLiteral("(%1)").arg(folder.Off);
+}
+
 } // namespace
 
 QString UsageText()
@@ -173,7 +181,7 @@ QString UsageText()
         "Every judged or viewed exercise is written at once to a journal in\n"
         "%1\n"
         "(journals last written more than 30 days ago are removed at start-up).\n")
-        .arg(QDir::toNativeSeparators(JournalDirectory()), LanguageCodes());
+        .arg(JournalFolderText(), LanguageCodes());
 }
 
 QString VersionText() { return QStringLiteral("quorvel " QUORVEL_VERSION "\n"); }

@@ -1,6 +1,7 @@
 // Start-up: the main window first (so it is the one whose closing ends the program), the
 // help window second and hidden, then the event loop.
 #include "commandline.h"
+#include "filewrite.h"
 #include "help.h"
 #include "iconpixels.h"
 #include "journal.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char* argv[])
 {
+    // A write beyond `ulimit -f` fails with its reason instead of killing the program.
+    IgnoreFileSizeSignal();
     // Before the command line, whose help names the data folder that the name chooses.
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     QStringList arguments;
@@ -55,11 +58,13 @@ int main(int argc, char* argv[])
     // Until the window runs assignments: the code's exercises, as its seed poses them.
     if (const auto& assignment = parsed.Options->Assignment)
         mainWindow.UseSeed(assignment->Seed);
-    RemoveOldJournals(JournalDirectory(), QDateTime::currentDateTimeUtc());
-    mainWindow.sessionRecord().keepJournal(JournalDirectory());
+    const TJournalFolder journals = JournalDirectory();
+    mainWindow.sessionRecord().keepJournal(journals);
     TfHelp helpWindow;
 
     mainWindow.show();
     mainWindow.raise();
+    // After the window, on a thread of its own: a folder of many files never delays it.
+    const TJournalCleanup cleanup(journals.Path, QDateTime::currentDateTimeUtc());
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "datafile.h"
 
+#include "filewrite.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -51,22 +53,9 @@ void Resize(QByteArray& buffer, qsizetype size) { BufferAllocator()(buffer, size
 
 #ifdef Q_OS_UNIX
 
-QString KindOf(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return QCoreApplication::translate("TDataFile", "a named pipe");
-    if (S_ISCHR(mode))
-        return QCoreApplication::translate("TDataFile", "a character device");
-    if (S_ISBLK(mode))
-        return QCoreApplication::translate("TDataFile", "a block device");
-    if (S_ISSOCK(mode))
-        return QCoreApplication::translate("TDataFile", "a socket");
-    return QCoreApplication::translate("TDataFile", "of an unknown kind");
-}
-
 std::runtime_error NotRegular(const QString& path, mode_t mode)
 {
-    return OpenError(path, QCoreApplication::translate("TDataFile", "not a regular file (%1)").arg(KindOf(mode)));
+    return OpenError(path, QCoreApplication::translate("TDataFile", "not a regular file (%1)").arg(FileKindName(mode)));
 }
 
 class TDescriptor {

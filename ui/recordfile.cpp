@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QSaveFile>
 
 TSaveFileChooser& SaveFileChooser()
 {
@@ -16,21 +15,6 @@ TSaveFileChooser& SaveFileChooser()
     return chooser;
 }
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
-
 std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& path,
                                                 const QString& reason)
 {
@@ -38,7 +22,7 @@ std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& 
     auto box = std::make_unique<QMessageBox>(
         QMessageBox::Critical, QCoreApplication::translate("TRecordFile", "Save record"),
         QCoreApplication::translate("TRecordFile", "The record could not be saved to %1:\n%2")
-            .arg(WithControlPictures(QDir::toNativeSeparators(path)), reason.isEmpty() ? QCoreApplication::translate("TRecordFile", "Unknown error") : reason),
+            .arg(WithControlPictures(QDir::toNativeSeparators(path)), WithControlPictures(reason)),
         QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;

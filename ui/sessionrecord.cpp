@@ -24,11 +24,15 @@ TSessionRecord::TSessionRecord(QWidget* window, const rlc::TNumberFormat& Number
 
 TSessionRecord::~TSessionRecord() = default;
 
-void TSessionRecord::keepJournal(const QString& directory)
+void TSessionRecord::keepJournal(const TJournalFolder& folder)
 {
-    journalDirectory_ = directory;
-    journal_ = std::make_unique<TJournal>(directory);
+    journalFolder_ = folder;
+    journal_.reset();
+    if (folder.Off.isEmpty())
+        journal_ = std::make_unique<TJournal>(folder.Path);
 }
+
+void TSessionRecord::keepJournal(const QString& directory) { keepJournal(TJournalFolder{FileSystemPath(directory), {}}); }
 
 QString TSessionRecord::journalPath() const { return journal_ ? journal_->path() : QString(); }
 
@@ -41,8 +45,8 @@ void TSessionRecord::follow(const rlc::TExerciseOnScreen& exercise)
         lastNumber_ = 0;
         lastOutcome_ = rlc::TOutcome::Open;
         // The old journal stays on disk; the new record gets its own.
-        if (!journalDirectory_.isEmpty())
-            keepJournal(journalDirectory_);
+        if (journalFolder_)
+            keepJournal(*journalFolder_);
         return;
     }
     if (exercise.Outcome == rlc::TOutcome::Open ||
@@ -56,8 +60,14 @@ void TSessionRecord::follow(const rlc::TExerciseOnScreen& exercise)
 
 void TSessionRecord::writeToJournal(const rlc::TRecordRow& row, const QDateTime& now)
 {
-    if (!journal_)
+    if (!journal_) {
+        // A journal that is off is said once in the run, not once a record.
+        if (journalFolder_ && !journalFolder_->Off.isEmpty() && !journalOffReported_) {
+            journalOffReported_ = true;
+            reportJournal(journalFolder_->Off);
+        }
         return;
+    }
     // The header only goes into a journal's first write.
     const QByteArray header =
         journal_->path().isEmpty() ? QByteArray::fromStdString(rlc::RecordHeader()) : QByteArray();
@@ -67,6 +77,11 @@ void TSessionRecord::writeToJournal(const rlc::TRecordRow& row, const QDateTime&
     // Reported once; the session goes on, and the record in memory still has every row.
     const QString reason = journal_->error();
     journal_.reset();
+    reportJournal(reason);
+}
+
+void TSessionRecord::reportJournal(const QString& reason)
+{
     QMessageBox box(QMessageBox::Warning, tr("Journal"),
                     tr("The journal of this session could not be written:\n%1\n\n"
                        "The session goes on without it; Test > Save record… still "
@@ -85,7 +100,12 @@ void TSessionRecord::save()
     const QString path = SaveFileChooser()(window_, QDir(folder).filePath(SuggestedRecordName(clock_())));
     if (path.isEmpty())
         return;
-    const QString reason = WriteWholeFile(path, csv());
+    // Never over a journal still being written (refused before anything else is opened).
+    QString reason = RefusedWriteTarget(path);
+    if (reason.isEmpty())
+        reason = RefusedAsLiveJournal(FileSystemPath(path), journal_.get());
+    if (reason.isEmpty())
+        reason = WriteWholeFile(path, csv());
     if (reason.isEmpty())
         return;
     const auto box = BuildSaveFailedBox(window_, path, reason);

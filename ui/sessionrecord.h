@@ -28,7 +28,9 @@ public:
     void follow(const rlc::TExerciseOnScreen& exercise);
 
     void setSeed(std::optional<std::uint64_t> seed) { seed_ = seed; }
-    // The journal is kept from now on, in `directory`.
+    // The journal is kept from now on, in `folder`; where it is off, that is said once, at
+    // the first row.
+    void keepJournal(const TJournalFolder& folder);
     void keepJournal(const QString& directory);
     // For tests: where the time of each row comes from.
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
@@ -42,6 +44,7 @@ public:
 
 private:
     void writeToJournal(const rlc::TRecordRow& row, const QDateTime& now);
+    void reportJournal(const QString& reason);
 
     QWidget* window_;
     rlc::TNumberFormat NumberFormat;
@@ -51,7 +54,8 @@ private:
     int lastNumber_ = 0;
     rlc::TOutcome lastOutcome_ = rlc::TOutcome::Open;
 
-    QString journalDirectory_;
+    std::optional<TJournalFolder> journalFolder_; // empty while no journal is kept
+    bool journalOffReported_ = false;
     std::unique_ptr<TJournal> journal_; // null without a journal, or after it failed
 };
 

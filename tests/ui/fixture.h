@@ -6,6 +6,7 @@
 #include "formatting.h"
 #include "generation.h"
 #include "quorvel.h"
+#include "recordfile.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -138,4 +139,30 @@ public:
 private:
     std::deque<int> script_;
     rlc::TStdRandomSource fallback_{12345};
+};
+
+// The whole content of a file, or "(unreadable)".
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Answers the file dialog with a prepared path and remembers what it suggested.
+class TChooser {
+public:
+    explicit TChooser(QString answer) : previous_(SaveFileChooser())
+    {
+        SaveFileChooser() = [this, answer](QWidget*, const QString& s) {
+            suggested << s;
+            return answer;
+        };
+    }
+    ~TChooser() { SaveFileChooser() = previous_; }
+    TChooser(const TChooser&) = delete;
+    TChooser& operator=(const TChooser&) = delete;
+    QStringList suggested;
+
+private:
+    TSaveFileChooser previous_;
 };

@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::uint64_t Seed = 20261222;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 // Half an hour before summer time begins in central Europe; every reading 20 minutes later.
 class TTickingClock {
 public:
@@ -35,25 +29,6 @@ public:
 
 private:
     int ticks_ = 0;
-};
-
-// Answers the file dialog with a prepared path and remembers what it suggested.
-class TChooser {
-public:
-    explicit TChooser(QString answer) : previous_(SaveFileChooser())
-    {
-        SaveFileChooser() = [this, answer](QWidget*, const QString& s) {
-            suggested << s;
-            return answer;
-        };
-    }
-    ~TChooser() { SaveFileChooser() = previous_; }
-    TChooser(const TChooser&) = delete;
-    TChooser& operator=(const TChooser&) = delete;
-    QStringList suggested;
-
-private:
-    TSaveFileChooser previous_;
 };
 
 } // namespace
@@ -360,11 +335,11 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(now.addDays(-f.ageDays).addSecs(-60), QFileDevice::FileModificationTime));
         }
-        RemoveOldJournals(dir->path(QStringLiteral(".")), now);
+        RemoveOldJournals(FileSystemPath(dir->path(QStringLiteral("."))), now);
         for (const TFile& f : files)
             QVERIFY2(QFile::exists(dir->path(QString::fromLatin1(f.name))) == f.kept, f.name);
-        RemoveOldJournals(dir->path(QStringLiteral("missing")), now);
-        RemoveOldJournals(QString(), now);
+        RemoveOldJournals(FileSystemPath(dir->path(QStringLiteral("missing"))), now);
+        RemoveOldJournals({}, now);
     }
 };
 
