@@ -66,7 +66,7 @@ std::string Message(TAssignmentCodeErrorKind kind, int position, const std::stri
         return "The dash of an assignment code stands only between its two groups of five.";
     case TAssignmentCodeErrorKind::LookAlike:
         return "\"" + character + "\" (" + where +
-               ") is never used in assignment codes, nor are 0, O, 1, I and L.";
+               ") is not used in assignment codes: they leave out 0, O, 1, I and L, which look alike.";
     case TAssignmentCodeErrorKind::Character:
         return "\"" + character + "\" (" + where + ") is not used in assignment codes.";
     case TAssignmentCodeErrorKind::Check:

@@ -234,7 +234,7 @@ TEST(AssignmentCode, RefusalsSayWhatIsWrong)
         {"42AXA-XAMVH-", K::Dash, 0, "The dash of an assignment code stands only between its two groups of five."},
         {"4-2AXA-XAMVH", K::Dash, 0, "The dash of an assignment code stands only between its two groups of five."},
         {"42AXA-XAMV0", K::LookAlike, 10,
-         "\"0\" (group 2, character 5) is never used in assignment codes, nor are 0, O, 1, I and L."},
+         "\"0\" (group 2, character 5) is not used in assignment codes: they leave out 0, O, 1, I and L, which look alike."},
         {"42#XA-XAMVH", K::Character, 3, "\"#\" (group 1, character 3) is not used in assignment codes."},
         {"42AXA-X\xC3\xA9MVH", K::Character, 7,
          "\"\xC3\xA9\" (group 2, character 2) is not used in assignment codes."},
