@@ -17,3 +17,10 @@ TSaveFileChooser& SaveFileChooser();
 
 std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& path,
                                                 const QString& reason);
+
+// Where a record went: its full path, with Open folder (QMessageBox::Open) and OK.
+std::unique_ptr<QMessageBox> BuildSavedBox(QWidget* parent, const QString& path);
+
+// Shows a folder in the desktop's file manager; false when none could. Tests replace it.
+using TFolderOpener = std::function<bool(const QString& folder)>;
+TFolderOpener& FolderOpener();

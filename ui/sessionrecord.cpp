@@ -4,6 +4,7 @@
 #include "recordfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 rlc::TTimeStamp TimeStampOf(const QDateTime& moment)
@@ -11,9 +12,33 @@ rlc::TTimeStamp TimeStampOf(const QDateTime& moment)
     return {moment.toSecsSinceEpoch(), moment.toLocalTime().offsetFromUtc()};
 }
 
-QString SuggestedRecordName(const QDateTime& moment)
+namespace {
+
+// A name as part of a file name: no folder separator, nothing a file system refuses, and
+// no leading dot that would hide the file.
+QString SafeInFileName(const QString& name)
 {
-    return QStringLiteral("record-%1.csv").arg(moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+    QString safe;
+    for (const QChar c : name)
+        safe += c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c) ? QLatin1Char('_') : c;
+    while (safe.startsWith(QLatin1Char('.')) || safe.startsWith(QLatin1Char(' ')))
+        safe.remove(0, 1);
+    while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' ')))
+        safe.chop(1);
+    return safe;
+}
+
+} // namespace
+
+QString SuggestedRecordName(const QDateTime& moment, const QString& student, const QString& code)
+{
+    const QDateTime local = moment.toLocalTime();
+    if (code.isEmpty())
+        return QStringLiteral("record-%1.csv").arg(local.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+    QString name = SafeInFileName(student);
+    if (name.isEmpty())
+        name = QStringLiteral("student");
+    return QStringLiteral("%1-%2-%3.csv").arg(name, code, local.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 TSessionRecord::TSessionRecord(QWidget* window, const rlc::TNumberFormat& NumberFormat)
@@ -97,7 +122,8 @@ void TSessionRecord::save()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path = SaveFileChooser()(window_, QDir(folder).filePath(SuggestedRecordName(clock_())));
+    const QString path = SaveFileChooser()(
+        window_, QDir(folder).filePath(SuggestedRecordName(clock_(), student_, code_)));
     if (path.isEmpty())
         return;
     // Never over a journal still being written (refused before anything else is opened).
@@ -106,8 +132,26 @@ void TSessionRecord::save()
         reason = RefusedAsLiveJournal(FileSystemPath(path), journal_.get());
     if (reason.isEmpty())
         reason = WriteWholeFile(path, csv());
-    if (reason.isEmpty())
+    if (!reason.isEmpty()) {
+        const auto box = BuildSaveFailedBox(window_, path, reason);
+        RunDialog(*box);
         return;
-    const auto box = BuildSaveFailedBox(window_, path, reason);
-    RunDialog(*box);
+    }
+    const auto box = BuildSavedBox(window_, QFileInfo(path).absoluteFilePath());
+    if (RunDialog(*box) != QMessageBox::Open)
+        return;
+    const QString saved = QFileInfo(path).absolutePath();
+    if (!FolderOpener()(saved)) {
+        QMessageBox failed(QMessageBox::Warning, tr("Save record"),
+                           tr("The folder %1 could not be opened.").arg(WithControlPictures(QDir::toNativeSeparators(saved))),
+                           QMessageBox::Ok, window_);
+        failed.setTextFormat(Qt::PlainText);
+        RunDialog(failed);
+    }
+}
+
+void TSessionRecord::setAssignment(const QString& student, const QString& code)
+{
+    student_ = student;
+    code_ = code;
 }

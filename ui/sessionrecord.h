@@ -28,6 +28,8 @@ public:
     void follow(const rlc::TExerciseOnScreen& exercise);
 
     void setSeed(std::optional<std::uint64_t> seed) { seed_ = seed; }
+    // The student and the code of the assignment that runs; both empty in a free session.
+    void setAssignment(const QString& student, const QString& code);
     // The journal is kept from now on, in `folder`; where it is off, that is said once, at
     // the first row.
     void keepJournal(const TJournalFolder& folder);
@@ -49,6 +51,8 @@ private:
     QWidget* window_;
     rlc::TNumberFormat NumberFormat;
     std::optional<std::uint64_t> seed_;
+    QString student_;
+    QString code_;
     std::function<QDateTime()> clock_;
     rlc::TRecord record_;
     int lastNumber_ = 0;
@@ -60,4 +64,7 @@ private:
 };
 
 rlc::TTimeStamp TimeStampOf(const QDateTime& moment);
-QString SuggestedRecordName(const QDateTime& moment);
+// The file name Save record suggests: record-<date and time>.csv, or during an assignment
+// <student>-<code>-<date>.csv, the name made safe for any file system.
+QString SuggestedRecordName(const QDateTime& moment, const QString& student = {},
+                            const QString& code = {});

@@ -216,7 +216,11 @@ private slots:
             QVERIFY2(chooser.suggested[0].endsWith(QStringLiteral("/record-2027-03-28-0150.csv")),
                      qPrintable(chooser.suggested[0]));
         }
-        QVERIFY(dialogs.shown.empty());
+        // Saved: the one box says where, with the full path.
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].icon, QMessageBox::Information);
+        QCOMPARE(dialogs.shown[0].text, QStringLiteral("The record was saved to\n") + QDir::toNativeSeparators(path));
+        dialogs.shown.clear();
         const QByteArray saved = window->sessionRecord().csv();
         QCOMPARE(ReadAll(path), saved);
 
@@ -255,7 +259,8 @@ private slots:
             TChooser chooser(path);
             window->mTestSaveRecord->trigger();
         }
-        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown.size(), size_t(2));
+        QCOMPARE(dialogs.shown[1].icon, QMessageBox::Information);
         QCOMPARE(ReadAll(path), window->sessionRecord().csv());
         QVERIFY(ReadAll(path).size() > saved.size());
     }

@@ -140,12 +140,17 @@ private:
         TChooser chooser(path);
         window->mTestSaveRecord->trigger();
     }
-    // The one box of a failed save, and its reason.
+    // The one box of a failed save, and its reason; the confirmations of saves that
+    // succeeded are passed over.
     static QString SaveFailure(const TDialogRecorder& dialogs, const QString& path)
     {
-        if (dialogs.shown.size() != 1)
-            return QStringLiteral("(%1 boxes)").arg(dialogs.shown.size());
-        const TShownBox& box = dialogs.shown[0];
+        std::vector<TShownBox> failures;
+        for (const TShownBox& box : dialogs.shown)
+            if (!box.text.startsWith(QStringLiteral("The record was saved to\n")))
+                failures.push_back(box);
+        if (failures.size() != 1)
+            return QStringLiteral("(%1 boxes)").arg(failures.size());
+        const TShownBox& box = failures[0];
         const QString head = QStringLiteral("The record could not be saved to ") + path + ":\n";
         if (box.caption != QStringLiteral("Save record") || box.icon != QMessageBox::Critical ||
             !box.text.startsWith(head))
@@ -320,7 +325,8 @@ private slots:
         QCOMPARE(ReadAll(journal), first);
         QCOMPARE(record().record().Rows().size(), std::size_t(6));
         save(dir->path("all.csv"));
-        QCOMPARE(dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(dialogs.shown[1].text, QStringLiteral("The record was saved to\n") + dir->path("all.csv"));
         QCOMPARE(ReadAll(dir->path("all.csv")), record().csv());
     }
 
@@ -428,7 +434,8 @@ private slots:
         other.reset();
         dialogs.shown.clear();
         save(ended);
-        QVERIFY(dialogs.shown.empty());
+        QCOMPARE(dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(dialogs.shown[0].icon, QMessageBox::Information); // saved
         QCOMPARE(ReadAll(ended), record().csv());
         QCOMPARE(ReadAll(journal), record().csv());
         QCOMPARE(name, QFileInfo(record().journalPath()).fileName());
