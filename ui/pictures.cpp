@@ -64,7 +64,7 @@ void LoadPicture(QLabel* box, const QString& path)
 {
     // The file is read at every use, so that a missing, replaced or damaged one is always
     // found; only decoding the very same bytes again is spared.
-    const QByteArray bytes = ReadDataFile(path);
+    const QByteArray bytes = ReadDataFile(path, PictureFileLimit);
     const qint64 limitMb = QImageReader::allocationLimit();
     TDecodedPictures& decoded = TDecodedPictures::Of(box);
     if (const auto last = decoded.byName.constFind(path);
@@ -84,6 +84,12 @@ void LoadPicture(QLabel* box, const QString& path)
         const QImage::Format format = reader.imageFormat();
         if (format != QImage::Format_Invalid && BeyondAllocationLimit(size, format))
             throw PictureError(path, QCoreApplication::translate("TDataFile", "the picture is too large (%1 \u00D7 %2 pixels)")
+                                         .arg(size.width())
+                                         .arg(size.height()));
+        // Shown at its own size and centred, a picture far beyond its box is mostly cut off:
+        // not worth its memory and time.
+        if (size.width() > PictureBoxFactor * box->width() || size.height() > PictureBoxFactor * box->height())
+            throw PictureError(path, QCoreApplication::translate("TDataFile", "the picture is too large for its box (%1 \u00D7 %2 pixels)")
                                          .arg(size.width())
                                          .arg(size.height()));
         image = reader.read();

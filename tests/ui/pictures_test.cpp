@@ -1,8 +1,9 @@
 // The pictures are read from disk at every press, though the same bytes are decoded only
-// once: a file replaced between two presses is shown anew, one removed or damaged is
-// reported, and the box keeps what it showed.
+// once: a file replaced between two presses is shown anew, one removed, damaged or far too
+// large is reported, and the box keeps what it showed.
 #include "fixture.h"
 
+#include "datafile.h"
 #include "pictures.h"
 #include "quorvel.h"
 
@@ -136,6 +137,81 @@ private slots:
         dir->remove("correct.png");
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadPicture(&first, path));
         QVERIFY(Near(CentreColour(&first), Qt::cyan));
+    }
+    // A 2 GiB sparse circuit picture is refused from its size alone: no buffer is ever
+    // sized for it and nothing is decoded; the box keeps its picture.
+    void oversizedFileIsRefusedUnread_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("2 GiB") << (qint64(2) << 30) << true;
+        QTest::newRow("one byte over") << PictureFileLimit + 1 << true;
+        QTest::newRow("the limit") << PictureFileLimit << false;
+    }
+    void oversizedFileIsRefusedUnread()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        TDialogRecorder dialogs;
+        pose();
+        judge();
+        QVERIFY(dialogs.shown.empty());
+        {
+            QFile file(dir->path("RLC1.jpg"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.resize(size)); // sparse: no block is written
+        }
+        int buffers = 0;
+        const TBufferAllocator previous = BufferAllocator();
+        BufferAllocator() = [&](QByteArray& buffer, qsizetype n) {
+            ++buffers;
+            previous(buffer, n);
+        };
+        pose();
+        BufferAllocator() = previous;
+        QCOMPARE(dialogs.shown.size(), std::size_t(1));
+        if (refused) {
+            QCOMPARE(dialogs.shown[0].text, QStringLiteral("Unable to open file \"%1\": the file is larger than 16 MiB")
+                                                .arg(QDir::toNativeSeparators(dir->path("RLC1.jpg"))));
+            QCOMPARE(buffers, 0);
+        } else {
+            QVERIFY2(dialogs.shown[0].text.startsWith(QStringLiteral("Unable to read picture")),
+                     qPrintable(dialogs.shown[0].text));
+        }
+        QVERIFY(Near(CentreColour(window->imCircuit), Qt::blue));
+    }
+
+    // A picture whose header gives a size far beyond its box is refused before decoding.
+    void pictureFarBeyondItsBox_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("shown");
+        const int most = PictureBoxFactor * 31; // imEval is 31 x 31
+        QTest::newRow("the most") << QSize(most, most) << true;
+        QTest::newRow("a column more") << QSize(most + 1, 31) << false;
+        QTest::newRow("a line more") << QSize(31, most + 1) << false;
+        QTest::newRow("4000 x 4000") << QSize(4000, 4000) << false;
+    }
+    void pictureFarBeyondItsBox()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, shown);
+        TDialogRecorder dialogs;
+        dir->writePicture("false.png", Qt::magenta, size);
+        pose();
+        judge();
+        if (shown) {
+            QVERIFY(dialogs.shown.empty());
+            QCOMPARE(window->imEval->pixmap().size(), size);
+        } else {
+            QCOMPARE(dialogs.shown.size(), std::size_t(1));
+            QCOMPARE(dialogs.shown[0].text,
+                     QStringLiteral("Unable to read picture \"false.png\": the picture is too large for its box "
+                                    "(%1 \u00D7 %2 pixels)")
+                         .arg(size.width())
+                         .arg(size.height()));
+            QVERIFY(window->imEval->pixmap().isNull());
+        }
     }
 };
 
