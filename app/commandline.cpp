@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "dialogs.h"
 #include "filewrite.h"
 #include "journal.h"
 #include "language.h"
@@ -7,26 +8,59 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <system_error>
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text)
+// Returns 0, or the errno of the failed write: output is buffered, so it shows at the flush.
+int Print(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    if (std::fflush(stream) != 0 || std::ferror(stream))
+        return errno ? errno : EIO;
+    return 0;
+}
+
+// What --help, --version and --make-assignment print: where that cannot be written, the
+// program says so and fails, as GNU programs do (`quorvel --help >/dev/full`).
+int PrintResult(const QString& text)
+{
+    if (const int error = Print(stdout, text)) {
+        Print(stderr, QStringLiteral("quorvel: %1\n")
+                          .arg(TCommandLine::tr("write error: %1").arg(SystemReason(error))));
+        return 1;
+    }
+    return 0;
 }
 
 // A typed value quoted in the one error line: a line break in it must not start another.
-QString OnOneLine(QString text)
+QString OnOneLine(QString text) { return WithControlPictures(std::move(text)); }
+
+// An option that takes a value never takes the next option as it: `--seed --help` lacks
+// its value. A negative number ("-1") is still a value, refused as such.
+QString OptionTakenAsValue(const QStringList& arguments, std::initializer_list<const QCommandLineOption*> valued)
 {
-    for (QChar& c : text)
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-    return text;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            return {};
+        const QString& next = arguments[i + 1];
+        const bool nextIsOption = next.size() >= 2 && next[0] == QLatin1Char('-') && !next[1].isDigit() &&
+                                  next[1] != QLatin1Char('.');
+        if (!nextIsOption)
+            continue;
+        for (const QCommandLineOption* option : valued)
+            for (const QString& name : option->names())
+                if (argument == QStringLiteral("--") + name || argument == QStringLiteral("-") + name)
+                    // Qt's own words for an option at the end of the line.
+                    return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.").arg(argument);
+    }
+    return {};
 }
 
 // Decimal digits only: no sign, blank or base prefix, and within 64 bits.
@@ -204,6 +238,9 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     assignment.addTo(parser);
 
     TParseResult result;
+    result.Error = OptionTakenAsValue(arguments, {&seed, &language, &assignment.Count, &assignment.Circuits, &assignment.Code});
+    if (!result.Error.isEmpty())
+        return result;
     if (!parser.parse(arguments)) {
         result.Error = parser.errorText();
         return result;
@@ -255,20 +292,15 @@ bool EndsBeforeStart(const TParseResult& parsed)
 std::optional<int> HandleCommandLine(const TParseResult& parsed)
 {
     if (!parsed.Options) {
-        Print(stderr, QStringLiteral("quorvel: %1\n").arg(parsed.Error) + UsageText());
+        // Qt's messages quote the option as typed: no control character reaches the terminal.
+        Print(stderr, QStringLiteral("quorvel: %1\n").arg(WithControlPictures(parsed.Error)) + UsageText());
         return 2;
     }
-    if (parsed.Options->Help) {
-        Print(stdout, UsageText());
-        return 0;
-    }
-    if (parsed.Options->Version) {
-        Print(stdout, VersionText());
-        return 0;
-    }
-    if (const auto& made = parsed.Options->MakeAssignment) {
-        Print(stdout, QString::fromStdString(rlc::EncodeAssignment(*made)) + QLatin1Char('\n'));
-        return 0;
-    }
+    if (parsed.Options->Help)
+        return PrintResult(UsageText());
+    if (parsed.Options->Version)
+        return PrintResult(VersionText());
+    if (const auto& made = parsed.Options->MakeAssignment)
+        return PrintResult(QString::fromStdString(rlc::EncodeAssignment(*made)) + QLatin1Char('\n'));
     return std::nullopt;
 }

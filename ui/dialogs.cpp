@@ -49,8 +49,11 @@ bool ReportError(QWidget* parent, const QString& message, const QString& informa
 
 QString WithControlPictures(QString text)
 {
-    for (QChar& c : text)
+    for (QChar& c : text) {
         if (c.unicode() < 0x20)
             c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421); // DEL
+    }
     return text;
 }

@@ -27,6 +27,11 @@ cases=(
   "--seed 0x10|2|-|Invalid seed '0x10'"
   "--seed=|2|-|Invalid seed ''"
   "--seed|2|-|Missing value after '--seed'."
+  "--seed --help|2|-|Missing value after '--seed'."
+  "--seed -h --version|2|-|Missing value after '--seed'."
+  "-seed --version|2|-|Missing value after '-seed'."
+  "--language --help|2|-|Missing value after '--language'."
+  "--make-assignment --seed 1 --count --circuits both|2|-|Missing value after '--count'."
   "--seed 1 --seed 2|2|-|The option '--seed' was given more than once."
   "--seed 1 extra|2|-|Unexpected argument 'extra'."
   "--help|0|--make-assignment --seed N --count K --circuits series|-"
@@ -71,6 +76,37 @@ for row in "${cases[@]}"; do
   fi
 done
 
+# Control characters in what was typed are shown as their pictures, so the error stays one
+# line and nothing reaches the terminal as a control sequence.
+controls=(
+  $'--bo\ngus|quorvel: Unknown option \'bo␊gus\'.'
+  $'--seed=\e[31mX|quorvel: Invalid seed \'␛[31mX\': a whole number from 0 to 18446744073709551615 is expected.'
+  $'--seed=1\r2\x7f|quorvel: Invalid seed \'1␍2␡\': a whole number from 0 to 18446744073709551615 is expected.'
+  $'--\tx=1|quorvel: Unknown option \'␉x\'.'
+)
+for row in "${controls[@]}"; do
+  arg=${row%%|*} want=${row#*|}
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM= timeout 10 "$program" "$arg" >"$out" 2>"$err"
+  got=$?
+  fail() { echo "FAIL [$(printf %q "$arg")]: $1"; failures=$((failures + 1)); }
+  [ "$got" -eq 2 ] || fail "exit code $got, expected 2"
+  [ "$(sed -n 1p "$err")" = "$want" ] || fail "error line '$(sed -n 1p "$err")', expected '$want'"
+  [ "$(sed -n 2p "$err")" = "Usage: quorvel [options]" ] || fail "no usage after the one error line"
+  ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$err" || fail "a control character reached stderr"
+done
+
+# What --help, --version and --make-assignment print cannot be written: a message on
+# stderr and a failure, as GNU programs give.
+unwritable=("--help" "--version" "--make-assignment --seed 1 --count 5 --circuits both")
+for args in "${unwritable[@]}"; do
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM= timeout 10 "$program" $args >/dev/full 2>"$err"
+  got=$?
+  fail() { echo "FAIL [$args >/dev/full]: $1"; failures=$((failures + 1)); }
+  [ "$got" -eq 1 ] || fail "exit code $got, expected 1"
+  [ "$(cat "$err")" = "quorvel: write error: No space left on device" ] || fail "stderr: $(cat "$err")"
+done
+
 # --make-assignment prints the code and nothing else, with no display; the codes are
 # those of the engine's fixed table.
 made=(
@@ -105,5 +141,5 @@ for args in "${accepted[@]}"; do
   [ "$got" -eq 124 ] || fail "the program did not run (exit code $got): $(cat "$err")"
   ! grep -q -e '^quorvel:' -e '^Usage:' "$err" "$out" || fail "refused: $(cat "$err")"
 done
-[ "$failures" -eq 0 ] && echo "command line: all $((${#cases[@]} + ${#made[@]} + ${#accepted[@]})) cases passed"
+[ "$failures" -eq 0 ] && echo "command line: all $((${#cases[@]} + ${#controls[@]} + ${#unwritable[@]} + ${#made[@]} + ${#accepted[@]})) cases passed"
 exit $((failures > 0))
