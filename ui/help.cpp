@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "dialogs.h"
+#include "windowfit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,6 +33,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent)
     HelpText->installEventFilter(this);
     HelpText->setFont(font);
     ApplyStoredDesign(this);
+    KeepOnScreen(this, QStringLiteral("help"), HelpDesign);
     // Escape closes the window as its Close button does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TfHelp::btCloseClick);

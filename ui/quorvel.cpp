@@ -12,6 +12,7 @@
 #include "quantitynames.h"
 #include "sessionrecord.h"
 #include "solution.h"
+#include "windowfit.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -78,6 +79,7 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     ApplyStoredDesign(this);
     mOptions->addMenu(new TLanguageMenu(mOptions))->menu()->setFont(mOptions->font());
     NameControls();
+    KeepOnScreen(this, QStringLiteral("main"), centralwidget);
     btStart->installEventFilter(this);
     // The Solution item and window follow the exercise on screen, never the caption.
     connect(this, &TfQuorvel::exerciseChanged, this, [this] {

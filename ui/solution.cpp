@@ -5,6 +5,7 @@
 #include "resonancechart.h"
 #include "resonancecurve.h"
 #include "solutionmodel.h"
+#include "windowfit.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -17,12 +18,16 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     ApplyStoredDesign(this);
+    KeepOnScreen(this, QStringLiteral("solution"));
     tvSteps->setModel(Model);
     tvSteps->setAccessibleName(tr("Worked solution"));
     tvSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvSteps->horizontalHeader()->setStretchLastSection(true);
-    // Rows as tall as the text needs, so that all fifteen fit without scrolling.
-    tvSteps->verticalHeader()->setDefaultSectionSize(tvSteps->fontMetrics().height() + 8);
+    // Rows as tall as the text needs, so that all fifteen fit without scrolling where the
+    // screen has room; on a small one the table shrinks to a few rows and scrolls.
+    const int row = tvSteps->fontMetrics().height() + 8;
+    tvSteps->verticalHeader()->setDefaultSectionSize(row);
+    tvSteps->setMinimumHeight(tvSteps->horizontalHeader()->sizeHint().height() + 4 * row);
     Chart = new TResonanceChart(chartArea);
     chartArea->layout()->addWidget(Chart);
     setTabOrder(tvSteps, Chart);

@@ -16,7 +16,7 @@ datadir=$2
 home=$(mktemp -d)
 trap 'rm -rf "$home"; [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null || true' EXIT
 unset QT_QPA_PLATFORM
-export XDG_DATA_HOME=$home/data
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
 journals=$XDG_DATA_HOME/quorvel
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

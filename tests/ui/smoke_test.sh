@@ -2,7 +2,7 @@
 # Starts the real program under Xvfb in its data directory: the main window appears with
 # its stored size and is not blank; Help > Help opens the help window; Test > Exit ends
 # the program with exit code 0 although the help window is still open. At scale 1.5 the
-# window is one and a half times as large.
+# window is one and a half times as large, as far as the screen lets it be.
 # usage: smoke_test.sh <quorvel binary> <data directory>
 set -euo pipefail
 
@@ -17,8 +17,8 @@ datadir=$2
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
 unset QT_QPA_PLATFORM
-# The program's journals go to a folder of the test's own, never the user's.
-export XDG_DATA_HOME=$shots/data
+# The program's journals and settings go to folders of the test's own, never the user's.
+export XDG_DATA_HOME=$shots/data XDG_CONFIG_HOME=$shots/config
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -66,10 +66,11 @@ wait "$pid" || rc=$?
 pid=
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 
-# On a dense screen the whole window grows by the scale factor, keeping its proportions.
+# On a dense screen the whole window grows by the scale factor, keeping its proportions,
+# but no wider than the screen: 1802 pixels become the screen's 1400, and the design scrolls.
 start_program QT_SCALE_FACTOR=1.5
-[ "$WIDTH" -ge 1801 ] && [ "$WIDTH" -le 1802 ] || fail "width $WIDTH at scale 1.5, expected 1802"
-[ "$HEIGHT" -gt 678 ] && [ "$HEIGHT" -lt 780 ] || fail "height $HEIGHT at scale 1.5, expected 678 and a menu bar"
+[ "$X" -eq 0 ] && [ "$WIDTH" -eq 1400 ] || fail "width $WIDTH at $X at scale 1.5, expected the screen's 1400"
+[ "$HEIGHT" -gt 678 ] && [ "$HEIGHT" -lt 780 ] || fail "height $HEIGHT at scale 1.5, expected 678, a menu bar and a scroll bar"
 xdotool mousemove --window "$main" 37 15 click 1
 sleep 0.5
 xdotool key Down Down Down Return
