@@ -179,6 +179,14 @@ private:
     {
         if (watched != Window)
             return QObject::eventFilter(watched, event);
+        // A window manager tells the size of its frame only once the window is mapped; the
+        // window is fitted again with it, before any move or size can count as the user's.
+        const bool framed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                            event->type() == QEvent::WindowActivate;
+        if (framed && Shown && Window->isVisible() && Frame() != FittedFrame) {
+            Refit();
+            return QObject::eventFilter(watched, event);
+        }
         switch (event->type()) {
         case QEvent::Show:
             if (!Shown)
@@ -249,11 +257,17 @@ private:
         ScreenConnections[1] = connect(screen, &QScreen::geometryChanged, this, &TWindowKeeper::Refit);
     }
 
+    QMargins Frame() const
+    {
+        return Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
+    }
+
     void Fit(QScreen* screen)
     {
         if (!screen)
             return;
-        const QMargins frame = Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
+        const QMargins frame = Frame();
+        FittedFrame = frame;
         const QRect wanted(WantedPos, WantedSize.grownBy(frame));
         const QRect fitted = FitFrame(wanted, AvailableGeometry(*screen), ScrollBar);
         AppliedPos = fitted.topLeft();
@@ -277,6 +291,7 @@ private:
     QSize WantedSize;  // inside the frame
     QPoint AppliedPos;
     QSize AppliedSize;
+    QMargins FittedFrame;
     QMetaObject::Connection ScreenConnections[2];
 };
 
