@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -41,6 +42,8 @@ struct Options {
     std::string dataDir = QUORVEL_DATA_DIR;
     std::string windowManager = "openbox";
     bool verbose = false;
+    int journals = 0;       // > 0: the program with this many journals against an empty folder
+    int journalAgeDays = 40; // their age: above 30 days the program removes them
 };
 
 // Thrown to main, so that the X server and the window manager are stopped on the way.
@@ -57,14 +60,14 @@ double Now()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// fork and exec, pinned to cpu (when >= 0), in dir, with DISPLAY set; the child's stdin,
-// stdout and stderr go to /dev/null unless keepOutput.
 // The data folder of every program started: a fresh one per run of the benchmark, so that
 // the program's journals neither pile up in the user's own nor change what is measured.
 std::string DataHome;
 
+// fork and exec, pinned to cpu (when >= 0), in dir, with DISPLAY set and XDG_DATA_HOME at
+// dataHome (when not empty); the child's stdin, stdout and stderr go to /dev/null.
 pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& dir,
-            const std::string& display, int keepFd = -1)
+            const std::string& display, int keepFd = -1, const std::string& dataHome = {})
 {
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -90,8 +93,8 @@ pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& di
             fcntl(keepFd, F_SETFD, 0);
         if (!display.empty())
             setenv("DISPLAY", display.c_str(), 1);
-        if (!DataHome.empty())
-            setenv("XDG_DATA_HOME", DataHome.c_str(), 1);
+        if (!dataHome.empty())
+            setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         unsetenv("WAYLAND_DISPLAY");
         execvp(args[0], args.data());
@@ -203,13 +206,13 @@ public:
     };
 
     // One start of binary up to the map of its first managed window.
-    Sample Run(const std::string& binary)
+    Sample Run(const std::string& binary, const std::string& dataHome)
     {
         XSync(dpy_, True); // nothing left over from the previous run
         std::set<Window> created;
         std::map<Window, Window> clientOfFrame;
         const double start = Now();
-        const pid_t pid = Start({binary}, options_.appCpu, options_.dataDir, displayName_);
+        const pid_t pid = Start({binary}, options_.appCpu, options_.dataDir, displayName_, -1, dataHome);
         const double deadline = start + 30;
         for (;;) {
             XEvent ev;
@@ -275,6 +278,28 @@ private:
     Window root_ = 0;
 };
 
+// Fills `folder` with `count` journals last written `ageDays` ago (again: the program
+// removed some of them in the round before).
+void FillJournals(const std::string& folder, int count, int ageDays)
+{
+    std::filesystem::create_directories(folder);
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        Fail("open " + folder + ": " + std::strerror(errno));
+    timespec stamps[2];
+    clock_gettime(CLOCK_REALTIME, &stamps[0]);
+    stamps[0].tv_sec -= time_t(ageDays) * 24 * 3600;
+    stamps[1] = stamps[0];
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "journal-20200101-120000-" + std::to_string(i + 2) + ".csv";
+        const int fd = openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 || futimens(fd, stamps) != 0)
+            Fail("journal " + name + ": " + std::strerror(errno));
+        close(fd);
+    }
+    close(dir);
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -293,6 +318,7 @@ void Usage()
     std::printf(
         "usage: startup_bench [--rounds N] [--warmup N] [--app-cpu N] [--server-cpu N]\n"
         "                     [--program PATH] [--anchor PATH] [--wm NAME] [--verbose]\n"
+        "                     [--journals N [--journal-age DAYS]]\n"
         "Starts Xvfb and the window manager (default openbox), then the program and the\n"
         "anchor alternately, N rounds (default 50) after the warm-up ones (default 3), and\n"
         "prints the medians of the time to the mapped window and of the peak RSS, with the\n"
@@ -300,7 +326,10 @@ void Usage()
         "this process may use, the X server and the window manager the one before it.\n"
         "--verbose prints every start with the title of the window that was mapped.\n"
         "Both run in the data folder with XDG_DATA_HOME set to a fresh folder, removed at\n"
-        "the end, so that the program's journals stay out of the user's own.\n");
+        "the end, so that the program's journals stay out of the user's own.\n"
+        "--journals N measures the program against itself instead of the anchor: with N\n"
+        "journals of DAYS days (default 40, so all are removed) in its data folder, filled\n"
+        "again before each start, against an empty data folder.\n");
 }
 
 Options Parse(int argc, char** argv)
@@ -338,6 +367,10 @@ Options Parse(int argc, char** argv)
             o.anchor = value();
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--journals") {
+            o.journals = number();
+        } else if (arg == "--journal-age") {
+            o.journalAgeDays = number();
         } else if (arg == "--wm") {
             o.windowManager = value();
         } else {
@@ -375,12 +408,19 @@ try {
     Session session(options);
 
     std::vector<double> time[2], rss[2], timeRatio;
-    const std::string binaries[2] = {options.program, options.anchor};
+    const bool journals = options.journals > 0;
+    const std::string binaries[2] = {options.program, journals ? options.program : options.anchor};
+    const std::string homes[2] = {DataHome + (journals ? "/journals" : ""), DataHome + (journals ? "/empty" : "")};
+    auto run = [&](int b) {
+        if (journals && b == 0)
+            FillJournals(homes[0] + "/quorvel", options.journals, options.journalAgeDays);
+        return session.Run(binaries[b], homes[b]);
+    };
     for (int round = -options.warmup; round < options.rounds; ++round) {
         Session::Sample s[2];
         const int first = (round + options.warmup) % 2; // alternate which goes first
-        s[first] = session.Run(binaries[first]);
-        s[1 - first] = session.Run(binaries[1 - first]);
+        s[first] = run(first);
+        s[1 - first] = run(1 - first);
         if (round < 0)
             continue;
         for (int b = 0; b < 2; ++b) {
@@ -396,7 +436,10 @@ try {
                 options.serverCpu);
     std::printf("%-9s %28s %16s\n", "", "time to map, ms", "peak RSS, MiB");
     std::printf("%-9s %10s %8s %8s %16s\n", "", "median", "q1", "q3", "median");
-    const char* names[2] = {"program", "anchor"};
+    if (journals)
+        std::printf("the program with %d journals of %d days against an empty data folder\n",
+                    options.journals, options.journalAgeDays);
+    const char* names[2] = {journals ? "journals" : "program", journals ? "empty" : "anchor"};
     for (int b = 0; b < 2; ++b)
         std::printf("%-9s %10.2f %8.2f %8.2f %16.2f\n", names[b], Median(time[b]),
                     Quantile(time[b], 0.25), Quantile(time[b], 0.75), Median(rss[b]));
