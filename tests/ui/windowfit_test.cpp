@@ -65,6 +65,16 @@ void ShowAndWait(QWidget& window)
     QCoreApplication::processEvents();
 }
 
+// A window's picture as the user sees it in front, with a steady text cursor.
+QImage PictureInFront(QWidget& window)
+{
+    QApplication::setCursorFlashTime(0);
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("%s did not become active", qPrintable(window.objectName()));
+    return window.grab().toImage();
+}
+
 // The main window as stored, never fitted.
 std::unique_ptr<TfQuorvel> StoredMainWindow()
 {
@@ -282,14 +292,54 @@ private slots:
         QCOMPARE(fitted.geometry(), stored->geometry());
         QCOMPARE(fitted.centralWidget(), fitted.centralwidget);
         QVERIFY(fitted.findChildren<QScrollArea*>().isEmpty());
-        QImage pictures[2];
-        int i = 0;
-        for (QWidget* window : {static_cast<QWidget*>(stored.get()), static_cast<QWidget*>(&fitted)}) {
-            QApplication::setActiveWindow(window);
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            pictures[i++] = window->grab().toImage();
-        }
-        QCOMPARE(pictures[0], pictures[1]);
+        QCOMPARE(PictureInFront(fitted), PictureInFront(*stored));
+    }
+
+    // Moved by the user onto a smaller screen beside, a window is fitted into that one.
+    void movedToAnotherScreen()
+    {
+        if (QGuiApplication::screens().size() < 2)
+            QSKIP("one screen only");
+        QScreen& laptop = *QGuiApplication::screens().at(1);
+        TfHelp help;
+        ShowAndWait(help);
+        QCOMPARE(help.screen(), &Screen());
+        help.move(laptop.geometry().topRight() - QPoint(300, -600));
+        QTRY_COMPARE(help.screen(), &laptop);
+        QVERIFY2(laptop.availableGeometry().contains(FrameOf(help)), qPrintable(Describe(FrameOf(help))));
+        QCOMPARE(help.size(), QSize(789, 505));
+    }
+
+    // A place remembered on a screen that is still there comes back on it.
+    void rememberedOnTheOtherScreen()
+    {
+        if (QGuiApplication::screens().size() < 2)
+            QSKIP("one screen only");
+        QScreen& laptop = *QGuiApplication::screens().at(1);
+        const QPoint place = laptop.geometry().topLeft() + QPoint(100, 50);
+        Settings::SetWindowPlace(QStringLiteral("help"), {laptop.name(), place, {600, 400}});
+        TfHelp help;
+        ShowAndWait(help);
+        QCOMPARE(help.pos(), place);
+        QCOMPARE(help.size(), QSize(600, 400));
+        QCOMPARE(help.screen(), &laptop);
+    }
+
+    // The help window too: where its design fits, the same place, size and pixels.
+    void helpWindowPixelIdenticalWhereItFits()
+    {
+        SetWindowFitting(false);
+        auto stored = std::make_unique<TfHelp>();
+        SetWindowFitting(true);
+        ShowAndWait(*stored);
+        TfHelp fitted;
+        ShowAndWait(fitted);
+        if (!Screen().availableGeometry().contains(FrameOf(*stored)))
+            QSKIP("the stored design does not fit this screen");
+        QCOMPARE(fitted.frameGeometry(), stored->frameGeometry());
+        QVERIFY(fitted.findChildren<QScrollArea*>().isEmpty());
+        QCOMPARE(fitted.HelpText->geometry(), QRect(10, 10, 766, 438));
+        QCOMPARE(PictureInFront(fitted), PictureInFront(*stored));
     }
 
     // A change of the free part fits the window again: squeezed with a scroll bar, then back
@@ -311,7 +361,7 @@ private slots:
         QCOMPARE(main.geometry(), stored->geometry());
         QCOMPARE(main.centralWidget(), main.centralwidget);
         QVERIFY(!main.centralwidget->autoFillBackground());
-        QCOMPARE(main.grab().toImage(), stored->grab().toImage());
+        QCOMPARE(PictureInFront(main), PictureInFront(*stored));
     }
 
     // The user's place comes back at the next start; an untouched window leaves nothing.
