@@ -40,6 +40,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/data/correct.png
   ${PROJECT_SOURCE_DIR}/data/false.png
   ${PROJECT_SOURCE_DIR}/data/help.txt
+  ${PROJECT_SOURCE_DIR}/data/help_de.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)
 
 if(UNIX)

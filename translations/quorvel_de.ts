@@ -5,51 +5,51 @@
     <name>TCommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The option &apos;%1&apos; was given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option &apos;%1&apos; wurde mehr als einmal angegeben.</translation>
     </message>
     <message>
         <source>Invalid seed &apos;%1&apos;: a whole number from 0 to 18446744073709551615 is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Startwert &apos;%1&apos;: Erwartet wird eine ganze Zahl von 0 bis 18446744073709551615.</translation>
     </message>
     <message>
         <source>Unknown language &apos;%1&apos;: one of %2 is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Sprache &apos;%1&apos;: Erwartet wird eine von %2.</translation>
     </message>
     <message>
         <source>The option &apos;--make-assignment&apos; needs &apos;--seed N&apos;, &apos;--count K&apos; and &apos;--circuits series|parallel|both&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option &apos;--make-assignment&apos; braucht &apos;--seed N&apos;, &apos;--count K&apos; und &apos;--circuits series|parallel|both&apos;.</translation>
     </message>
     <message>
         <source>Invalid seed &apos;%1&apos; for an assignment: a whole number from 0 to 4294967295 is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Startwert &apos;%1&apos; für eine Hausaufgabe: Erwartet wird eine ganze Zahl von 0 bis 4294967295.</translation>
     </message>
     <message>
         <source>Invalid count &apos;%1&apos;: a whole number from 1 to 99 is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Anzahl &apos;%1&apos;: Erwartet wird eine ganze Zahl von 1 bis 99.</translation>
     </message>
     <message>
         <source>Invalid circuits &apos;%1&apos;: series, parallel or both is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Schaltungen &apos;%1&apos;: Erwartet wird series, parallel oder both.</translation>
     </message>
     <message>
         <source>The options &apos;--make-assignment&apos; and &apos;--assignment&apos; cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen &apos;--make-assignment&apos; und &apos;--assignment&apos; können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
         <source>The option &apos;%1&apos; is only taken with &apos;--make-assignment&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option &apos;%1&apos; gilt nur zusammen mit &apos;--make-assignment&apos;.</translation>
     </message>
     <message>
         <source>The options &apos;--assignment&apos; and &apos;--seed&apos; cannot be used together: the code holds its own seed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen &apos;--assignment&apos; und &apos;--seed&apos; können nicht zusammen verwendet werden: Der Code enthält seinen eigenen Startwert.</translation>
     </message>
     <message>
         <source>Invalid assignment code &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Code einer Hausaufgabe &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Usage: quorvel [options]
@@ -74,690 +74,742 @@ Every judged or viewed exercise is written at once to a journal in
 %1
 (journals last written more than 30 days ago are removed at start-up).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvel [Optionen]
+Aufgaben zur Resonanz von RLC-Reihen- und RLC-Parallelschwingkreisen.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  --version      Die Version zeigen und beenden.
+  --seed N       Die Aufgaben aus dem Startwert N ziehen (0 bis 18446744073709551615).
+  --language CODE
+                 Die Sprache CODE (%2) sprechen statt der des Desktops.
+  --assignment CODE
+                 Die Hausaufgabe CODE (zum Beispiel K7Q2M-4XD9P) einer Lehrkraft
+                 starten: ihre Aufgaben, mit Ansehen und Lösungsweg, soweit sie es erlaubt.
+  --make-assignment --seed N --count K --circuits series|parallel|both
+                    [--no-view] [--no-solution]
+                 Den Code einer Hausaufgabe ausgeben und beenden: K Aufgaben (1 bis 99)
+                 zum Startwert N (0 bis 4294967295); --no-view und --no-solution
+                 sperren das Ansehen und den Lösungsweg.
+
+Jede geprüfte oder angesehene Aufgabe wird sofort in ein Protokoll in
+%1
+geschrieben (Protokolle, die vor mehr als 30 Tagen zuletzt geschrieben
+wurden, werden beim Start entfernt).
+</translation>
     </message>
     <message>
         <source>The option &apos;--seed&apos; was given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option &apos;--seed&apos; wurde mehr als einmal angegeben.</translation>
     </message>
 </context>
 <context>
     <name>TDataFile</name>
     <message>
         <source>Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>file to open is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>die zu öffnende Datei ist ein Verzeichnis</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>the file is larger than %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>of an unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1</translation>
     </message>
     <message>
         <source>not a regular file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei (%1)</translation>
     </message>
     <message>
         <source>Unable to read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>Not enough memory to read &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher, um &quot;%1&quot; zu lesen.</translation>
     </message>
     <message>
         <source>Unable to read picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild &quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the picture is too large (%1 × %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild ist zu groß (%1 × %2 Pixel)</translation>
     </message>
 </context>
 <context>
     <name>TErrorReport</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>End program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>%1 is %2, not a file.</source>
+        <translation>%1 ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein Zeichengerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein Blockgerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>unbekannter Art</translation>
     </message>
 </context>
 <context>
     <name>TJournal</name>
     <message>
         <source>The system gives the program no folder for its data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System gibt dem Programm keinen Ordner für seine Daten.</translation>
     </message>
     <message>
         <source>%1: no free journal name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein freier Name für ein Protokoll.</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so the program has no folder for its data.</source>
+        <translation>HOME ist nicht gesetzt, daher hat das Programm keinen Ordner für seine Daten.</translation>
+    </message>
+    <message>
+        <source>HOME (%1) is not a folder, so the program has no folder for its data.</source>
+        <translation>HOME (%1) ist kein Ordner, daher hat das Programm keinen Ordner für seine Daten.</translation>
+    </message>
+    <message>
+        <source>%1 is the journal of this session, which the program is still writing; choose another name.</source>
+        <translation>%1 ist das Protokoll dieser Sitzung, das das Programm noch schreibt; wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is the journal of a session that is still running; choose another name.</source>
+        <translation>%1 ist das Protokoll einer Sitzung, die noch läuft; wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
     <name>TLanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
     <name>TQuantityName</name>
     <message>
         <source>supply voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgungsspannung</translation>
     </message>
     <message>
         <source>resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand</translation>
     </message>
     <message>
         <source>inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Induktivität</translation>
     </message>
     <message>
         <source>capacitance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>inductive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>induktiver Blindwiderstand</translation>
     </message>
     <message>
         <source>capacitive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>kapazitiver Blindwiderstand</translation>
     </message>
     <message>
         <source>impedance</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheinwiderstand</translation>
     </message>
     <message>
         <source>resonance frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanzfrequenz</translation>
     </message>
     <message>
         <source>total current</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstrom</translation>
     </message>
     <message>
         <source>quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Güte</translation>
     </message>
     <message>
         <source>bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite</translation>
     </message>
     <message>
         <source>lower cut-off frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>untere Grenzfrequenz</translation>
     </message>
     <message>
         <source>upper cut-off frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>obere Grenzfrequenz</translation>
     </message>
     <message>
         <source>inductor voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spulenspannung</translation>
     </message>
     <message>
         <source>inductor current</source>
-        <translation type="unfinished"></translation>
+        <translation>Spulenstrom</translation>
     </message>
     <message>
         <source>capacitor voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensatorspannung</translation>
     </message>
     <message>
         <source>capacitor current</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensatorstrom</translation>
     </message>
     <message>
         <source>Resonance series RLC circuit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanz im RLC-Reihenschwingkreis.</translation>
     </message>
     <message>
         <source>Resonance parallel RLC circuit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanz im RLC-Parallelschwingkreis.</translation>
     </message>
 </context>
 <context>
     <name>TRecordFile</name>
     <message>
         <source>Save record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The record could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung konnte nicht in %1 gespeichert werden:
+%2</translation>
     </message>
 </context>
 <context>
     <name>TResonanceChart</name>
     <message>
         <source>Resonance curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanzkurve</translation>
     </message>
     <message>
         <source>No exercise has been checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch ist keine Aufgabe geprüft.</translation>
     </message>
     <message>
         <source>exact half-power points</source>
-        <translation type="unfinished"></translation>
+        <translation>exakte −3-dB-Punkte</translation>
     </message>
     <message>
         <source>exact points where |Z| = R/√2</source>
-        <translation type="unfinished"></translation>
+        <translation>exakte Punkte mit |Z| = R/√2</translation>
     </message>
     <message>
         <source>program&apos;s band, fL to fH</source>
-        <translation type="unfinished"></translation>
+        <translation>Band des Programms, fL bis fH</translation>
     </message>
     <message>
         <source>I(f)</source>
-        <translation type="unfinished"></translation>
+        <translation>I(f)</translation>
     </message>
     <message>
         <source>|Z|(f)</source>
-        <translation type="unfinished"></translation>
+        <translation>|Z|(f)</translation>
     </message>
     <message>
         <source>fr</source>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
     </message>
     <message>
         <source>Frequency f (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz f (Hz)</translation>
     </message>
     <message>
         <source>Current I (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom I (A)</translation>
     </message>
     <message>
         <source>Impedance |Z| (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheinwiderstand |Z| (Ω)</translation>
     </message>
     <message>
         <source>BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the high-Q approximation; the %1 are at %2 and %3, shifted up by %4 (about BW² ÷ (8·fr) = %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>BW = fH − fL ist exakt, aber die Aufgabe legt fL und fH auf fr ∓ BW/2, die Näherung für hohe Güte; %1: %2 und %3, um %4 nach oben verschoben (etwa BW² ÷ (8·fr) = %5).</translation>
     </message>
     <message>
         <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; the %7 are at %8 and %9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanzkurve des %1: Höchstwert (%2) %3 bei fr = %4. Das Band des Programms reicht von fL = %5 bis fH = %6; %7: %8 und %9.</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>RLC-Reihenschwingkreises</translation>
     </message>
     <message>
         <source>parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>RLC-Parallelschwingkreises</translation>
     </message>
     <message>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>impedance</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheinwiderstand</translation>
     </message>
 </context>
 <context>
     <name>TSessionRecord</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>The journal of this session could not be written:
 %1
 
 The session goes on without it; Test &gt; Save record… still saves the whole record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll dieser Sitzung konnte nicht geschrieben werden:
+%1
+
+Die Sitzung geht ohne Protokoll weiter; Test &gt; Aufzeichnung speichern… speichert weiterhin die ganze Aufzeichnung.</translation>
     </message>
 </context>
 <context>
     <name>TSolutionModel</name>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>not judged</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bewertet</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>given</source>
-        <translation type="unfinished"></translation>
+        <translation>gegeben</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>With the numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Zahlen</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>You typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>About &quot;Quorvel&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &quot;Quorvel&quot;</translation>
     </message>
     <message>
         <source>Electronics:
 RLC resonance circuits exercice generator.
 
 Version 1.0, April 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronik:
+Aufgabengenerator für RLC-Resonanzkreise.
+
+Version 1.0, April 2022</translation>
     </message>
     <message>
         <source>Resonance RLC circuits - Application Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanz in RLC-Kreisen - Hilfe zum Programm.</translation>
     </message>
 </context>
 <context>
     <name>TfQuorvel</name>
     <message>
         <source>Electronics: RLC circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronik: RLC-Kreise</translation>
     </message>
     <message>
         <source>Resonance RLC circuits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanz in RLC-Kreisen.</translation>
     </message>
     <message>
         <source>All results with 2 decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Werte mit 2 Nachkommastellen</translation>
     </message>
     <message>
         <source>AC supply:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgung:</translation>
     </message>
     <message>
         <source>Components:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteile:</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Total current</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstrom</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Resonance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanz:</translation>
     </message>
     <message>
         <source>Lower cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Grenzfrequenz</translation>
     </message>
     <message>
         <source>Quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Güte</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite</translation>
     </message>
     <message>
         <source>Upper cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Grenzfrequenz</translation>
     </message>
     <message>
         <source>Resonance frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanzfrequenz</translation>
     </message>
     <message>
         <source>Lower cut-off frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Grenzfrequenz</translation>
     </message>
     <message>
         <source>Inductor voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spulenspannung</translation>
     </message>
     <message>
         <source>Capacitor voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensatorspannung</translation>
     </message>
     <message>
         <source>AC supply voltage (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgungsspannung, Wechselspannung (V)</translation>
     </message>
     <message>
         <source>Resistance (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand (Ω)</translation>
     </message>
     <message>
         <source>Inductance (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Induktivität (H)</translation>
     </message>
     <message>
         <source>Capacitance (µF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität (µF)</translation>
     </message>
     <message>
         <source>Inductive Reactance (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Induktiver Blindwiderstand (Ω)</translation>
     </message>
     <message>
         <source>Capacitive Reactance (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazitiver Blindwiderstand (Ω)</translation>
     </message>
     <message>
         <source>Total impedance (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheinwiderstand (Ω)</translation>
     </message>
     <message>
         <source>Resonance frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanzfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Total resonance current (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstrom bei Resonanz (A)</translation>
     </message>
     <message>
         <source>Quality factor (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Güte (Q)</translation>
     </message>
     <message>
         <source>Bandwidth (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite (Hz)</translation>
     </message>
     <message>
         <source>Lower cut-off frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Grenzfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Upper cut-off frequemcy (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Grenzfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Voltage across inductor (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung an der Spule (V)</translation>
     </message>
     <message>
         <source>Voltage across capacitor (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung am Kondensator (V)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltungen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Save record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung speichern…</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Series RLC</source>
-        <translation type="unfinished"></translation>
+        <translation>RLC-Reihenschwingkreis</translation>
     </message>
     <message>
         <source>Parallel RLC</source>
-        <translation type="unfinished"></translation>
+        <translation>RLC-Parallelschwingkreis</translation>
     </message>
     <message>
         <source>View exercise results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse der Aufgabe ansehen</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsweg</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Einstellungen</translation>
     </message>
     <message>
         <source>No circuit type selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schaltung gewählt!</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Electronics: RLC circuits (seed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronik: RLC-Kreise (Startwert %1)</translation>
     </message>
     <message>
         <source>Wrong: you typed %1; the right value is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch: Eingegeben war %1; der richtige Wert wird angezeigt</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>All answers right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Antworten richtig</translation>
     </message>
     <message>
         <source>Some answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Antworten falsch</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Operation mit Gleitkommazahlen</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf bei Gleitkommazahlen</translation>
     </message>
     <message>
         <source>In the box %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Feld %1, %2.</translation>
     </message>
     <message>
         <source>Inductor current</source>
-        <translation type="unfinished"></translation>
+        <translation>Spulenstrom</translation>
     </message>
     <message>
         <source>Capacitor current</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondensatorstrom</translation>
     </message>
     <message>
         <source>Current through inductor (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom durch die Spule (A)</translation>
     </message>
     <message>
         <source>Current through capacitor (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom durch den Kondensator (A)</translation>
     </message>
 </context>
 <context>
     <name>TfSolution</name>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsweg</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Worked solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsweg</translation>
     </message>
     <message>
         <source>Solution of exercise %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsweg der Aufgabe %1, %2</translation>
     </message>
     <message>
         <source>Exercise %1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1: %2 %3</translation>
     </message>
     <message>
         <source>(checked)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geprüft)</translation>
     </message>
     <message>
         <source>(results viewed, not checked)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ergebnisse angesehen, nicht geprüft)</translation>
     </message>
     <message>
         <source>The numbers in the formulas are rounded, to as many decimals as each line needs to be worked out again by hand; the program computes with full precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen in den Formeln sind gerundet, auf so viele Nachkommastellen, wie jede Zeile braucht, um sie von Hand nachzurechnen; das Programm rechnet mit voller Genauigkeit.</translation>
     </message>
     <message>
         <source>Solution of exercise %1, not yet checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsweg der Aufgabe %1, noch nicht geprüft</translation>
     </message>
     <message>
         <source>Solution, no exercise yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsweg, noch keine Aufgabe</translation>
     </message>
     <message>
         <source>Exercise %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1: %2</translation>
     </message>
     <message>
         <source>The solution appears once the exercise is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lösungsweg erscheint, sobald die Aufgabe geprüft ist.</translation>
     </message>
 </context>
 </TS>
