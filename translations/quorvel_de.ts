@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AssignmentCode</name>
+    <message>
+        <source>Type the assignment code.</source>
+        <translation>Geben Sie den Code der Hausaufgabe ein.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 characters; this one has %1.</source>
+        <translation>Ein Code einer Hausaufgabe hat 10 Zeichen; dieser hat %1.</translation>
+    </message>
+    <message>
+        <source>The dash of an assignment code stands only between its two groups of five.</source>
+        <translation>Der Bindestrich eines Codes steht nur zwischen seinen beiden Gruppen aus fünf Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (group %2, character %3) is not used in assignment codes: they leave out 0, O, 1, I and L, which look alike.</source>
+        <translation>&quot;%1&quot; (Gruppe %2, Zeichen %3) kommt in Codes von Hausaufgaben nicht vor: Sie lassen 0, O, 1, I und L aus, die sich ähneln.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (group %2, character %3) is not used in assignment codes.</source>
+        <translation>&quot;%1&quot; (Gruppe %2, Zeichen %3) kommt in Codes von Hausaufgaben nicht vor.</translation>
+    </message>
+    <message>
+        <source>The assignment code is mistyped: a character is wrong or two are swapped.</source>
+        <translation>Der Code ist falsch eingegeben: Ein Zeichen ist falsch, oder zwei sind vertauscht.</translation>
+    </message>
+    <message>
+        <source>The assignment code is mistyped: it holds no assignment.</source>
+        <translation>Der Code ist falsch eingegeben: Er enthält keine Hausaufgabe.</translation>
+    </message>
+    <message>
+        <source>The assignment code was made by a newer version of the program, or is mistyped.</source>
+        <translation>Der Code stammt von einer neueren Version des Programms, oder er ist falsch eingegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -102,6 +144,10 @@ wurden, werden beim Start entfernt).
         <source>The option &apos;--seed&apos; was given more than once.</source>
         <translation>Die Option &apos;--seed&apos; wurde mehr als einmal angegeben.</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDataFile</name>
@@ -152,6 +198,10 @@ wurden, werden beim Start entfernt).
     <message>
         <source>the picture is too large (%1 × %2 pixels)</source>
         <translation>das Bild ist zu groß (%1 × %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>the picture is too large for its box (%1 × %2 pixels)</source>
+        <translation>das Bild ist zu groß für sein Feld (%1 × %2 Pixel)</translation>
     </message>
 </context>
 <context>
@@ -333,6 +383,16 @@ wurden, werden beim Start entfernt).
         <translation>Die Aufzeichnung konnte nicht in %1 gespeichert werden:
 %2</translation>
     </message>
+    <message>
+        <source>The record was saved to
+%1</source>
+        <translation>Die Aufzeichnung wurde gespeichert in
+%1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>TResonanceChart</name>
@@ -421,6 +481,14 @@ The session goes on without it; Test &gt; Save record… still saves the whole r
 
 Die Sitzung geht ohne Protokoll weiter; Test &gt; Aufzeichnung speichern… speichert weiterhin die ganze Aufzeichnung.</translation>
     </message>
+    <message>
+        <source>Save record</source>
+        <translation>Aufzeichnung speichern</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>TSolutionModel</name>
@@ -492,6 +560,73 @@ Version 1.0, April 2022</translation>
     <message>
         <source>Resonance RLC circuits - Application Help.</source>
         <translation>Resonanz in RLC-Kreisen - Hilfe zum Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>TfNewAssignment</name>
+    <message>
+        <source>New assignment</source>
+        <translation>Neue Hausaufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>The exercises are drawn from this number (0 to 4294967295)</source>
+        <translation>Die Aufgaben werden aus dieser Zahl gezogen (0 bis 4294967295)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw another</source>
+        <translation>&amp;Neu ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits:</source>
+        <translation>Schal&amp;tungen:</translation>
+    </message>
+    <message>
+        <source>Series and parallel RLC</source>
+        <translation>RLC-Reihen- und RLC-Parallelschwingkreis</translation>
+    </message>
+    <message>
+        <source>Series RLC</source>
+        <translation>RLC-Reihenschwingkreis</translation>
+    </message>
+    <message>
+        <source>Parallel RLC</source>
+        <translation>RLC-Parallelschwingkreis</translation>
+    </message>
+    <message>
+        <source>Allow &amp;View exercise results</source>
+        <translation>&amp;Ergebnisse der Aufgabe ansehen erlauben</translation>
+    </message>
+    <message>
+        <source>Allow the S&amp;olution after a Check</source>
+        <translation>&amp;Lösungsweg nach dem Prüfen erlauben</translation>
+    </message>
+    <message>
+        <source>Assignment code for the students:</source>
+        <translation>Code der Hausaufgabe für die Klasse:</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Assignment code %1</source>
+        <translation>Code der Hausaufgabe %1</translation>
+    </message>
+    <message>
+        <source>No code: the seed is a whole number from 0 to 4294967295</source>
+        <translation>Kein Code: Der Startwert ist eine ganze Zahl von 0 bis 4294967295</translation>
     </message>
 </context>
 <context>
@@ -810,6 +945,37 @@ Version 1.0, April 2022</translation>
     <message>
         <source>The solution appears once the exercise is checked.</source>
         <translation>Der Lösungsweg erscheint, sobald die Aufgabe geprüft ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TfStartAssignment</name>
+    <message>
+        <source>Start assignment</source>
+        <translation>Hausaufgabe starten</translation>
+    </message>
+    <message>
+        <source>Type the assignment code that your teacher gave you, and your name.</source>
+        <translation>Geben Sie den Code der Hausaufgabe ein, den Sie von Ihrer Lehrkraft bekommen haben, und Ihren Namen.</translation>
+    </message>
+    <message>
+        <source>Assignment &amp;code:</source>
+        <translation>&amp;Code der Hausaufgabe:</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Ihr &amp;Name:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Type your name for this assignment.</source>
+        <translation>Geben Sie Ihren Namen für diese Hausaufgabe ein.</translation>
+    </message>
+    <message>
+        <source>Type your name: it goes into the record of your work.</source>
+        <translation>Geben Sie Ihren Namen ein: Er kommt in die Aufzeichnung Ihrer Arbeit.</translation>
     </message>
 </context>
 </TS>

@@ -12,29 +12,30 @@
 QString AssignmentCodeErrorText(const rlc::EAssignmentCodeError& error)
 {
     using K = rlc::TAssignmentCodeErrorKind;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("AssignmentCode", text); };
+    // Each text marked for lupdate, which sees no text through a function of its own.
+    const auto words = [](const char* text) { return QCoreApplication::translate("AssignmentCode", text); };
     const int group = error.Position <= rlc::AssignmentGroupLength ? 1 : 2;
     const int place = (error.Position - 1) % rlc::AssignmentGroupLength + 1;
     const QString character = WithControlPictures(QString::fromStdString(error.Character));
     switch (error.Kind) {
-    case K::Empty: return tr("Type the assignment code.");
-    case K::Length: return tr("An assignment code has 10 characters; this one has %1.").arg(error.Position);
-    case K::Dash: return tr("The dash of an assignment code stands only between its two groups of five.");
+    case K::Empty: return words(QT_TRANSLATE_NOOP("AssignmentCode", "Type the assignment code."));
+    case K::Length: return words(QT_TRANSLATE_NOOP("AssignmentCode", "An assignment code has 10 characters; this one has %1.")).arg(error.Position);
+    case K::Dash: return words(QT_TRANSLATE_NOOP("AssignmentCode", "The dash of an assignment code stands only between its two groups of five."));
     case K::LookAlike:
-        return tr("\"%1\" (group %2, character %3) is not used in assignment codes: they leave out "
-                  "0, O, 1, I and L, which look alike.")
+        return words(QT_TRANSLATE_NOOP("AssignmentCode", "\"%1\" (group %2, character %3) is not used in assignment codes: they leave out "
+                  "0, O, 1, I and L, which look alike."))
             .arg(character)
             .arg(group)
             .arg(place);
     case K::Character:
-        return tr("\"%1\" (group %2, character %3) is not used in assignment codes.")
+        return words(QT_TRANSLATE_NOOP("AssignmentCode", "\"%1\" (group %2, character %3) is not used in assignment codes."))
             .arg(character)
             .arg(group)
             .arg(place);
-    case K::Check: return tr("The assignment code is mistyped: a character is wrong or two are swapped.");
-    case K::Fields: return tr("The assignment code is mistyped: it holds no assignment.");
+    case K::Check: return words(QT_TRANSLATE_NOOP("AssignmentCode", "The assignment code is mistyped: a character is wrong or two are swapped."));
+    case K::Fields: return words(QT_TRANSLATE_NOOP("AssignmentCode", "The assignment code is mistyped: it holds no assignment."));
     case K::Unknown:
-        return tr("The assignment code was made by a newer version of the program, or is mistyped.");
+        return words(QT_TRANSLATE_NOOP("AssignmentCode", "The assignment code was made by a newer version of the program, or is mistyped."));
     }
     return QString::fromStdString(error.what());
 }

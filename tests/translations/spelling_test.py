@@ -22,6 +22,7 @@ WORD = re.compile(r"[^\W\d_]+(?:['’][^\W\d_]+)?")
 
 def words_of(text):
     # Placeholders, options (--seed N, --circuits series|parallel|both), formulas' names.
+    text = re.sub(r"&(?=\w)", "", text)  # mnemonics: Schal&tungen
     text = re.sub(r"%L?\d", " ", text)
     text = re.sub(r"[\u00B2\u00B3\u00B9\u2070-\u209F]", " ", text)  # superscripts: BW², 10⁻⁶
     text = re.sub(r"--?[\w-]+(?:\s+(?:[A-Z]+\b|series\|parallel\|both))?", " ", text)
