@@ -9,6 +9,7 @@
 #include "solution.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -124,7 +125,10 @@ private:
         if (!parent || widget->isWindow())
             return;
         const QRect rect = widget->geometry();
-        if (!parent->rect().contains(rect))
+        // What a scroll area holds may be larger than the area: it scrolls.
+        const bool scrolls = qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) &&
+                             static_cast<QAbstractScrollArea*>(parent->parentWidget())->viewport() == parent;
+        if (!scrolls && !parent->rect().contains(rect))
             problems_ << QStringLiteral("%1: %2 runs out of its parent").arg(where_, widget->objectName());
         int nearest = INT_MAX;
         for (QObject* object : parent->children()) {
@@ -243,8 +247,15 @@ private slots:
         QString worstWhere;
         auto measure = [&](QWidget* window, const QString& where) {
             window->show();
-            if (window->layout())
-                window->layout()->activate();
+            // Every pending layout done, down to the innermost, before anything is measured.
+            for (int round = 0; round < 3; ++round) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (QWidget* widget : window->findChildren<QWidget*>())
+                    if (widget->layout())
+                        widget->layout()->activate();
+                if (window->layout())
+                    window->layout()->activate();
+            }
             TFitCheck check(code + QLatin1Char(' ') + where);
             check.check(window);
             problems << check.problems();
