@@ -13,11 +13,20 @@
 #include <cstdio>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+bool StdoutWasClosed = false;
 
 // Returns 0, or the errno of the failed write: output is buffered, so it shows at the flush.
 int Print(std::FILE* stream, const QString& text)
 {
+    if (stream == stdout && StdoutWasClosed)
+        return EBADF;
     const QByteArray bytes = text.toLocal8Bit();
     errno = 0;
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -190,6 +199,21 @@ QString JournalFolderText()
 }
 
 } // namespace
+
+void KeepStandardStreamsOpen()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // Opened on the lowest free descriptor, which is this one: no file the program opens
+        // later (Qt's event descriptor, a journal) can take its place and get what is printed.
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (fd == 1 && opened == 1)
+            StdoutWasClosed = true;
+    }
+#endif
+}
 
 QString UsageText()
 {

@@ -27,6 +27,11 @@ struct TParseResult {
     QString Error;                       // one line, without the usage
 };
 
+// Opens /dev/null on each of standard input, output and error that is closed, so that no
+// file opened later takes its number; output that went to a closed stream is then a write
+// error all the same. Call it first.
+void KeepStandardStreamsOpen();
+
 // arguments[0] is the program itself. The messages are in the current language, so a
 // caller that prints them parses again once the language is installed.
 TParseResult ParseCommandLine(const QStringList& arguments);

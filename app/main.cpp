@@ -18,6 +18,7 @@
 
 int main(int argc, char* argv[])
 {
+    KeepStandardStreamsOpen();
     // A write beyond `ulimit -f` fails with its reason instead of killing the program.
     IgnoreFileSizeSignal();
     // Before the command line, whose help names the data folder that the name chooses.

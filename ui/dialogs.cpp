@@ -54,6 +54,8 @@ QString WithControlPictures(QString text)
             c = QChar(0x2400 + c.unicode());
         else if (c.unicode() == 0x7F)
             c = QChar(0x2421); // DEL
+        else if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+            c = QChar(QChar::ReplacementCharacter); // C1 (CSI is an escape sequence too): no picture of its own
     }
     return text;
 }

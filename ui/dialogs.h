@@ -20,8 +20,9 @@ std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& me
                                               const QString& informative = {});
 bool ReportError(QWidget* parent, const QString& message, const QString& informative = {});
 
-// Control characters shown as their pictures (NUL as U+2400, DEL as U+2421), so that a
-// quoted entry can neither cut a message short, hide what was typed nor reach a terminal.
+// Control characters shown as their pictures (NUL as U+2400, DEL as U+2421; the C1 ones,
+// which have none, as U+FFFD), so that a quoted entry can neither cut a message short,
+// hide what was typed nor reach a terminal as a control sequence.
 QString WithControlPictures(QString text);
 
 // Runs a handler body so that no exception reaches Qt: the body ends where it failed,

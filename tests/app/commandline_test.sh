@@ -83,6 +83,7 @@ controls=(
   $'--seed=\e[31mX|quorvel: Invalid seed \'␛[31mX\': a whole number from 0 to 18446744073709551615 is expected.'
   $'--seed=1\r2\x7f|quorvel: Invalid seed \'1␍2␡\': a whole number from 0 to 18446744073709551615 is expected.'
   $'--\tx=1|quorvel: Unknown option \'␉x\'.'
+  $'--\xc2\x9b31mX|quorvel: Unknown option \'\xef\xbf\xbd31mX\'.'
 )
 for row in "${controls[@]}"; do
   arg=${row%%|*} want=${row#*|}
@@ -106,6 +107,12 @@ for args in "${unwritable[@]}"; do
   [ "$got" -eq 1 ] || fail "exit code $got, expected 1"
   [ "$(cat "$err")" = "quorvel: write error: No space left on device" ] || fail "stderr: $(cat "$err")"
 done
+# A closed standard output is a write error too, and nothing the program opened took its
+# place.
+env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM= timeout 10 "$program" --version >&- 2>"$err"
+got=$?
+[ "$got" -eq 1 ] && [ "$(cat "$err")" = "quorvel: write error: Bad file descriptor" ] \
+  || { echo "FAIL [--version >&-]: exit code $got, stderr: $(cat "$err")"; failures=$((failures + 1)); }
 
 # --make-assignment prints the code and nothing else, with no display; the codes are
 # those of the engine's fixed table.
@@ -141,5 +148,5 @@ for args in "${accepted[@]}"; do
   [ "$got" -eq 124 ] || fail "the program did not run (exit code $got): $(cat "$err")"
   ! grep -q -e '^quorvel:' -e '^Usage:' "$err" "$out" || fail "refused: $(cat "$err")"
 done
-[ "$failures" -eq 0 ] && echo "command line: all $((${#cases[@]} + ${#controls[@]} + ${#unwritable[@]} + ${#made[@]} + ${#accepted[@]})) cases passed"
+[ "$failures" -eq 0 ] && echo "command line: all $((${#cases[@]} + ${#controls[@]} + ${#unwritable[@]} + 1 + ${#made[@]} + ${#accepted[@]})) cases passed"
 exit $((failures > 0))
