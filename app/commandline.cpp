@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "controlpictures.h"
 #include "dialogs.h"
 #include "filewrite.h"
 #include "journal.h"
@@ -46,9 +47,6 @@ int PrintResult(const QString& text)
     }
     return 0;
 }
-
-// A typed value quoted in the one error line: a line break in it must not start another.
-QString OnOneLine(QString text) { return WithControlPictures(std::move(text)); }
 
 // An option that takes a value never takes the next option as it: `--seed --help` lacks
 // its value. A negative number ("-1") is still a value, refused as such.
@@ -135,7 +133,7 @@ QString ReadMadeAssignment(const QCommandLineParser& parser, const TAssignmentOp
     if (*options.Seed > UINT32_MAX)
         return TCommandLine::tr("Invalid seed '%1' for an assignment: a whole number from 0 to "
                               "4294967295 is expected.")
-            .arg(OnOneLine(parser.value(seed)));
+            .arg(WithControlPictures(parser.value(seed)));
     a.Seed = static_cast<std::uint32_t>(*options.Seed);
     QString error;
     const QString count = OnlyValue(parser, o.Count, error);
@@ -145,12 +143,12 @@ QString ReadMadeAssignment(const QCommandLineParser& parser, const TAssignmentOp
     const auto countValue = SeedOf(count);
     if (!countValue || *countValue < 1 || *countValue > rlc::MaxAssignmentCount)
         return TCommandLine::tr("Invalid count '%1': a whole number from 1 to 99 is expected.")
-            .arg(OnOneLine(count));
+            .arg(WithControlPictures(count));
     a.Count = static_cast<int>(*countValue);
     const auto circuitsValue = CircuitsOf(circuits);
     if (!circuitsValue)
         return TCommandLine::tr("Invalid circuits '%1': series, parallel or both is expected.")
-            .arg(OnOneLine(circuits));
+            .arg(WithControlPictures(circuits));
     a.Circuits = *circuitsValue;
     a.ViewAllowed = !parser.isSet(o.NoView);
     a.SolutionAllowed = !parser.isSet(o.NoSolution);
@@ -186,7 +184,7 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
         options.Assignment = rlc::DecodeAssignment(code.toStdString());
     } catch (const rlc::EAssignmentCodeError& e) {
         return TCommandLine::tr("Invalid assignment code '%1': %2")
-            .arg(OnOneLine(code), QString::fromStdString(e.what()));
+            .arg(WithControlPictures(code), QString::fromStdString(e.what()));
     }
     return {};
 }
@@ -286,7 +284,7 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         if (!options.Seed) {
             result.Error = TCommandLine::tr("Invalid seed '%1': a whole number from 0 to "
                                           "18446744073709551615 is expected.")
-                               .arg(OnOneLine(values.first()));
+                               .arg(WithControlPictures(values.first()));
             return result;
         }
     }
@@ -299,7 +297,7 @@ TParseResult ParseCommandLine(const QStringList& arguments)
             return result;
         if (!IsLanguage(code)) {
             result.Error = TCommandLine::tr("Unknown language '%1': one of %2 is expected.")
-                               .arg(OnOneLine(code), LanguageCodes());
+                               .arg(WithControlPictures(code), LanguageCodes());
             return result;
         }
         options.Language = code;

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "formatting.h"
+#include "quantities.h"
 
 #include <string>
 
 namespace rlc {
+
+// What each of the fifteen boxes holds, exactly as typed.
+using TFieldTexts = TByPosition<std::string>;
 
 // A typed text as a real in the user's number format; EConvertError when it is not one.
 double ReadEntry(const std::string& text, const TNumberFormat& fmt = {});

@@ -2,6 +2,7 @@
 // on an exercise reads, so nothing has to read the boxes back.
 #pragma once
 
+#include "entry.h"
 #include "generation.h"
 #include "quantities.h"
 #include "score.h"
@@ -11,10 +12,10 @@
 
 namespace rlc {
 
-using TFieldTexts = TByPosition<std::string>;
-
 // Open: being answered, or its circuit picture failed and it was never put to the student.
-enum class TOutcome { Open, Judged, Viewed };
+// Left: put to the student, who moved on without a Check (View turned off before viewing,
+// Test > New, or the window closed); it counts in no score.
+enum class TOutcome { Open, Judged, Viewed, Left };
 
 struct TExerciseOnScreen {
     int Number = 0; // exercises generated since Test > New, this one included; 0: none yet
@@ -24,10 +25,12 @@ struct TExerciseOnScreen {
     TValues Values; // as generated: L, C and fr all filled
     TAnswers Answers;
     TOutcome Outcome = TOutcome::Open;
-    // The counters after it; for a judged one also its texts, verdicts and score.
+    // The counters after it; for a judged one also its verdicts and score.
     std::int32_t QuestionCount = 0;
     std::int32_t CorrectCount = 0;
-    TFieldTexts Typed; // every box exactly as it was when judged
+    // Every box exactly as the student left it: the given values as shown, the rest as typed
+    // while it was open; for a judged exercise the texts it was judged on.
+    TFieldTexts Typed;
     TByPosition<bool> Right;
     bool AllRight = false;
     TScore Score;

@@ -46,10 +46,12 @@ int DrawUntilAccepted(TRandomSource& rnd, TValues& out)
         ++attempts;
         v.VS = RandomVS(rnd);
         v.R = RandomR(rnd);
-        if constexpr (Case == 1) {
+        // The draws come in this order for each case, whatever the table's order.
+        constexpr TPosition ToFind = GivenCaseRule(Case).ToFind;
+        if constexpr (ToFind == posFr) {
             v.L = RandomL(rnd);
             v.C = RandomC(rnd);
-        } else if constexpr (Case == 2) {
+        } else if constexpr (ToFind == posC) {
             v.fr = RandomF(rnd);
             v.L = RandomL(rnd);
         } else {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "entry.h"
-#include "exerciseonscreen.h"
 #include "quantities.h"
 #include "score.h"
 

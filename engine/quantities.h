@@ -43,6 +43,27 @@ using TByPosition = TOneBased<T, PositionCount>;
 template <typename T>
 using TByCircuit = TOneBased<T, 2>;
 
+// What a given-value case leaves to the student: the one table that the generator, the
+// worked solution and the window read.
+struct TGivenCaseRule {
+    TPosition ToFind;              // of L, C and fr, the one to be found
+    TPosition FirstToFill;         // the box the student fills first, by tab order
+    std::array<TPosition, 2> Given; // the other two, in field order
+};
+
+inline constexpr std::array<TGivenCaseRule, 3> GivenCaseRules{{
+    {posFr, posXL, {posL, posC}},
+    {posC, posC, {posL, posFr}},
+    {posL, posL, {posC, posFr}},
+}};
+
+constexpr const TGivenCaseRule& GivenCaseRule(TGivenCase GivenCase)
+{
+    if (GivenCase < 1 || GivenCase > 3)
+        throw std::invalid_argument("GivenCase must be 1, 2 or 3");
+    return GivenCaseRules[static_cast<std::size_t>(GivenCase - 1)];
+}
+
 // Declared in the order of the tab sequence on screen: the inductor and capacitor rows
 // stand after I, unlike field order.
 struct TValues {

@@ -47,9 +47,10 @@ std::string_view OutcomeName(TOutcome outcome)
     switch (outcome) {
     case TOutcome::Judged: return "judged";
     case TOutcome::Viewed: return "viewed";
+    case TOutcome::Left: return "left";
     case TOutcome::Open: break;
     }
-    throw std::invalid_argument("only a judged or viewed exercise has a row in the record");
+    throw std::invalid_argument("only a judged, viewed or left exercise has a row in the record");
 }
 
 // Fields joined by commas, the line ended by CRLF.
@@ -131,16 +132,21 @@ std::string RecordHeader()
         line.Add(QuotedField("typed " + SymbolOf(i)));
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
         line.Add(QuotedField("right " + SymbolOf(i)));
-    for (const std::string_view name : {"all right", "questions", "correct", "success"})
+    for (const std::string_view name : {"all right", "questions", "correct", "success", "schema",
+                                        "session", "decimal separator", "group separator", "version"})
         line.Add(QuotedField(name));
     return std::move(line).End();
 }
 
-std::string RecordLine(const TRecordRow& row, const TNumberFormat& fmt)
+std::string_view ProgramVersion() { return QUORVEL_VERSION; }
+
+std::string RecordLine(const TRecordRow& row)
 {
     const TExerciseOnScreen& ex = row.Exercise;
+    const TNumberFormat& fmt = row.NumberFormat;
     const std::string_view outcome = OutcomeName(ex.Outcome);
     const bool judged = ex.Outcome == TOutcome::Judged;
+    const bool typed = judged || ex.Outcome == TOutcome::Left;
 
     TLine line;
     line.Add(Number(static_cast<std::int64_t>(row.Sequence)));
@@ -154,36 +160,46 @@ std::string RecordLine(const TRecordRow& row, const TNumberFormat& fmt)
     for (int i = 1; i <= PositionCount; ++i)
         line.Add(Number(ex.Answers[i]));
     // A viewed exercise was never typed into: its fields stay empty, unlike a box left
-    // empty, whose text is "".
+    // empty, whose text is "". A left one has its texts, but no verdicts and no score.
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
-        line.Add(judged ? QuotedField(Defused(ex.Typed[i], fmt.DecimalSeparator)) : std::string());
+        line.Add(typed ? QuotedField(Defused(ex.Typed[i], fmt.DecimalSeparator)) : std::string());
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
         line.Add(judged ? Flag(ex.Right[i]) : std::string());
     line.Add(judged ? Flag(ex.AllRight) : std::string());
     line.Add(judged ? Number(static_cast<std::int64_t>(ex.QuestionCount)) : std::string());
     line.Add(judged ? Number(static_cast<std::int64_t>(ex.Score.CorrectCount)) : std::string());
     line.Add(judged ? Number(static_cast<std::int64_t>(ex.Score.SuccessRate)) : std::string());
+    line.Add(Number(static_cast<std::int64_t>(RecordSchema)));
+    line.Add(QuotedField(row.Session));
+    line.Add(QuotedField(fmt.DecimalSeparator));
+    line.Add(QuotedField(fmt.ThousandSeparator));
+    line.Add(QuotedField(ProgramVersion()));
     return std::move(line).End();
+}
+
+const TRecordRow& TRecord::Add(TRecordRow row)
+{
+    OutcomeName(row.Exercise.Outcome);
+    row.Sequence = static_cast<int>(rows_.size()) + 1;
+    rows_.push_back(std::move(row));
+    return rows_.back();
 }
 
 const TRecordRow& TRecord::Add(const TExerciseOnScreen& exercise, const TTimeStamp& time,
                                std::optional<std::uint64_t> seed)
 {
-    OutcomeName(exercise.Outcome);
     TRecordRow row;
-    row.Sequence = static_cast<int>(rows_.size()) + 1;
     row.Time = time;
     row.Seed = seed;
     row.Exercise = exercise;
-    rows_.push_back(std::move(row));
-    return rows_.back();
+    return Add(std::move(row));
 }
 
-std::string TRecord::Csv(const TNumberFormat& fmt) const
+std::string TRecord::Csv() const
 {
     std::string text = RecordHeader();
     for (const TRecordRow& row : rows_)
-        text += RecordLine(row, fmt);
+        text += RecordLine(row);
     return text;
 }
 

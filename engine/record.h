@@ -1,5 +1,9 @@
-// The record of a session as CSV text: one row per judged or viewed exercise, written in
-// the C locale so that a spreadsheet reads its numbers whatever the user's language.
+// The record of a session as CSV text: one row per exercise put to the student (judged,
+// viewed or left), written in the C locale so that a spreadsheet reads its numbers whatever
+// the user's language.
+//
+// Columns are only ever added at the end, never renamed or reordered, so that every older
+// record stays readable; RecordSchema counts the layouts.
 #pragma once
 
 #include "exerciseonscreen.h"
@@ -22,11 +26,19 @@ struct TTimeStamp {
 // ISO 8601 local time with its offset: 2026-03-01T14:05:09+01:00.
 std::string IsoTime(const TTimeStamp& time);
 
+// The layout of the columns: 1 ended with "success"; 2 added "schema" to "version".
+inline constexpr int RecordSchema = 2;
+
+// The program's version, as --version prints it.
+std::string_view ProgramVersion();
+
 struct TRecordRow {
     int Sequence = 0; // 1 for the first row of a record
     TTimeStamp Time;
     std::optional<std::uint64_t> Seed;
-    TExerciseOnScreen Exercise; // Judged or Viewed
+    std::string Session;        // the random id of the session since start-up or Test > New
+    TNumberFormat NumberFormat; // the one the texts were typed in
+    TExerciseOnScreen Exercise; // Judged, Viewed or Left
 };
 
 // A field quoted as RFC 4180 has it: in double quotes, each inner one doubled.
@@ -37,22 +49,24 @@ std::string QuotedField(std::string_view text);
 // decimal separator. Numbers such as "-5" and "+,5" stay as typed.
 std::string Defused(std::string_view typed, std::string_view DecimalSeparator);
 
-// The header line and the line of one row, each ended by CRLF. Fmt gives the decimal
-// separator the student typed with, for the formula rule; the numbers of the record are
-// always written with a point.
+// The header line and the line of one row, each ended by CRLF. The row's number format
+// gives the decimal separator the student typed with, for the formula rule; the numbers of
+// the record are always written with a point.
 std::string RecordHeader();
-std::string RecordLine(const TRecordRow& row, const TNumberFormat& fmt = {});
+std::string RecordLine(const TRecordRow& row);
 
 // The rows of a session since Test > New.
 class TRecord {
 public:
-    // Adds the exercise as it stands (Judged or Viewed; std::invalid_argument otherwise).
+    // Adds the row with the next sequence number; its exercise must be Judged, Viewed or
+    // Left (std::invalid_argument otherwise).
+    const TRecordRow& Add(TRecordRow row);
     const TRecordRow& Add(const TExerciseOnScreen& exercise, const TTimeStamp& time,
                           std::optional<std::uint64_t> seed);
     const std::vector<TRecordRow>& Rows() const { return rows_; }
     void Clear() { rows_.clear(); }
     // The header and every row.
-    std::string Csv(const TNumberFormat& fmt = {}) const;
+    std::string Csv() const;
 
 private:
     std::vector<TRecordRow> rows_;

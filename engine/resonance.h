@@ -18,19 +18,17 @@ inline constexpr double PiSquared = 9.8596;
 inline double OpenValue(TGivenCase GivenCase, double& L, double& C, double& fr)
 {
     double Cf = C * 1e-6;
-    switch (GivenCase) {
-    case 1:
+    switch (GivenCaseRule(GivenCase).ToFind) {
+    case posFr:
         fr = 1 / (std::sqrt(L * Cf) * TwoPi);
         break;
-    case 2:
+    case posC:
         Cf = 1 / ((((fr * fr) * 4) * PiSquared) * L);
         C = Cf * 1000000;
         break;
-    case 3:
+    default:
         L = 1 / ((((fr * fr) * 4) * PiSquared) * Cf);
         break;
-    default:
-        throw std::invalid_argument("GivenCase must be 1, 2 or 3");
     }
     return Cf;
 }

@@ -212,15 +212,11 @@ std::vector<double> ShownOperands(const TSolutionStep& step)
 
 TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers& a)
 {
-    if (GivenCase < 1 || GivenCase > 3)
-        throw std::invalid_argument("GivenCase must be 1, 2 or 3");
+    const TGivenCaseRule& rule = GivenCaseRule(GivenCase);
     TSolution s;
     s.CircuitType = type;
     s.GivenCase = GivenCase;
-    s.Given = {posVS, posR};
-    if (GivenCase != 3) s.Given.push_back(posL);
-    if (GivenCase != 2) s.Given.push_back(posC);
-    if (GivenCase != 1) s.Given.push_back(posFr);
+    s.Given = {posVS, posR, rule.Given[0], rule.Given[1]};
 
     auto step = [&](TPosition pos, auto&& build) {
         TSolutionStep st;
@@ -235,24 +231,24 @@ TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers&
     // The capacitance in farads as the computation holds it: converted from the given
     // microfarads, or in case 2 the farads it computed (never the stored value converted
     // back), so the reactance comes out to the last bit.
-    const double Cf = GivenCase == 2 ? 1 / ((((a[posFr] * a[posFr]) * 4) * PiSquared) * a[posL])
+    const double Cf = rule.ToFind == posC ? 1 / ((((a[posFr] * a[posFr]) * 4) * PiSquared) * a[posL])
                                      : a[posC] * 1e-6;
 
-    switch (GivenCase) {
-    case 1:
+    switch (rule.ToFind) {
+    case posFr:
         step(posFr, [&](TStepBuilder& b) {
             const int lc = b.Mul(b.Operand(posL, a[posL]), b.Farads(Cf, a[posC]));
             b.Div(b.Constant(1), b.Mul(b.Sqrt(lc), b.Constant(TwoPi)));
         });
         break;
-    case 2:
+    case posC:
         step(posC, [&](TStepBuilder& b) {
             const int f = b.Div(b.Constant(1),
                                 ResonanceDenominator(b, a[posFr], b.Operand(posL, a[posL])));
             b.Mul(f, b.Constant(1000000, "10⁶"));
         });
         break;
-    case 3:
+    default:
         step(posL, [&](TStepBuilder& b) {
             b.Div(b.Constant(1), ResonanceDenominator(b, a[posFr], b.Farads(Cf, a[posC])));
         });

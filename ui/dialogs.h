@@ -1,10 +1,10 @@
-// Modal message boxes: the seam that shows them, the error report and the handler guard.
+// Modal message boxes: the seam that shows them and the error report.
 #pragma once
 
-#include <QCoreApplication>
+#include "controlpictures.h"
+
 #include <QMessageBox>
 
-#include <exception>
 #include <functional>
 #include <memory>
 
@@ -19,26 +19,3 @@ QMessageBox::StandardButton RunDialog(QMessageBox& box);
 std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message,
                                               const QString& informative = {});
 bool ReportError(QWidget* parent, const QString& message, const QString& informative = {});
-
-// Control characters shown as their pictures (NUL as U+2400, DEL as U+2421; the C1 ones,
-// which have none, as U+FFFD), so that a quoted entry can neither cut a message short,
-// hide what was typed nor reach a terminal as a control sequence.
-QString WithControlPictures(QString text);
-
-// Runs a handler body so that no exception reaches Qt: the body ends where it failed,
-// nothing done so far is undone, and the message is reported.
-template <typename Body>
-void Guarded(QWidget* parent, Body&& body) noexcept
-{
-    try {
-        try {
-            body();
-        } catch (const std::exception& e) {
-            ReportError(parent, QString::fromStdString(e.what()));
-        } catch (...) {
-            ReportError(parent, QCoreApplication::translate("TErrorReport", "Unknown error"));
-        }
-    } catch (...) {
-        // The report itself failed (out of memory); there is nobody left to tell.
-    }
-}

@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "dialogs.h"
+#include "guarded.h"
 #include "windowfit.h"
 
 #include <QCoreApplication>

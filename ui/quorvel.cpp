@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "design.h"
 #include "dialogs.h"
+#include "guarded.h"
 #include "help.h"
 #include "helpfile.h"
 #include "judging.h"
@@ -14,6 +15,7 @@
 #include "solution.h"
 #include "windowfit.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 
@@ -69,7 +71,7 @@ std::unique_ptr<QMessageBox> BuildInvalidSettingsBox(QWidget* parent)
 }
 
 TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
-    : QMainWindow(parent), NumberFormat(NumberFormat)
+    : QMainWindow(parent), Session(NumberFormat), NumberFormat(NumberFormat)
 {
     fQuorvel = this;
     setupUi(this);
@@ -83,13 +85,16 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     btStart->installEventFilter(this);
     // The Solution item and window follow the exercise on screen, never the caption.
     connect(this, &TfQuorvel::exerciseChanged, this, [this] {
-        mOptionsSolution->setEnabled(OnScreen.Outcome != rlc::TOutcome::Open);
+        const rlc::TOutcome outcome = Session.onScreen().Outcome;
+        mOptionsSolution->setEnabled(outcome == rlc::TOutcome::Judged || outcome == rlc::TOutcome::Viewed);
         if (Solution)
-            Guarded(this, [this] { Solution->showExercise(OnScreen); });
+            Guarded(this, [this] { Solution->showExercise(Session.onScreen()); });
     });
-    Record = new TSessionRecord(this, NumberFormat);
-    connect(this, &TfQuorvel::exerciseChanged, Record,
-            [this] { Guarded(this, [this] { Record->follow(OnScreen); }); });
+    Record = new TSessionRecord(this);
+    connect(this, &TfQuorvel::exerciseEnded, Record,
+            [this](const rlc::TRecordRow& row) { Guarded(this, [&] { Record->add(row); }); });
+    connect(this, &TfQuorvel::sessionStarted, Record,
+            [this] { Guarded(this, [this] { Record->startNew(); }); });
 
     Guarded(this, [this] { FormCreate(); });
 }
@@ -122,51 +127,25 @@ void TfQuorvel::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-// The stored wording comes back for the title, the button and the circuit rows, and is
-// replaced by what the exercise on screen shows; values, typed texts, colours and score
-// are not words and stay.
+// The stored wording comes back for the title, the button and the circuit rows, and what
+// the window sets itself is drawn again from the session; values, typed texts, colours and
+// score are not words and stay.
 void TfQuorvel::Retranslate()
 {
     retranslateUi(this);
     for (QLabel* label : centralWidget()->findChildren<QLabel*>())
         FitToText(label);
-    const rlc::TCircuitType rows = RowsType;
-    RowsType = rlc::ctSeries;
-    RelabelCircuitRows(rows);
     NameControls();
-    if (TitleType)
-        Title->setText(ExerciseTitle(*TitleType));
-    SetCycleState(CycleState);
-    if (Seeded)
-        setWindowTitle(tr("Electronics: RLC circuits (seed %1)").arg(Seeded->SessionSeed()));
-    DescribeVerdicts();
-}
-
-void TfQuorvel::DescribeVerdicts()
-{
-    if (OnScreen.Outcome != rlc::TOutcome::Judged)
-        return;
-    // The red is not the only sign: a screen reader says so too.
-    for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
-        if (OnScreen.Right[i])
-            continue;
-        const std::string& typed = OnScreen.Typed[i];
-        Fields[i]->setAccessibleDescription(
-            tr("Wrong: you typed %1; the right value is shown")
-                .arg(typed.empty() ? tr("nothing") : WithControlPictures(QString::fromStdString(typed))));
-    }
-    imEval->setAccessibleDescription(OnScreen.AllRight ? tr("All answers right") : tr("Some answers wrong"));
+    ShowCaption();
+    ShowTitle();
+    ShowBoxes();
+    ShowState();
+    DescribeEvaluation();
 }
 
 QString TfQuorvel::Format(double value) const
 {
     return QString::fromStdString(rlc::FormatValue(value, 2, NumberFormat));
-}
-
-void TfQuorvel::SetCycleState(TCycleState state)
-{
-    CycleState = state;
-    btStart->setText(CaptionOf(state));
 }
 
 // Return and Enter press the button as Space does: armed by a first press, fired on the
@@ -186,14 +165,6 @@ bool TfQuorvel::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfQuorvel::ShowUnitsWhileEmpty(rlc::TCircuitType CircuitType)
-{
-    for (int i = 1; i <= rlc::PositionCount; ++i) {
-        const bool toFill = i >= rlc::FirstJudgedPosition && !Fields[i]->isReadOnly();
-        Fields[i]->setPlaceholderText(toFill ? QuantityName(i, CircuitType).Unit : QString());
-    }
-}
-
 // The report keeps the engine's message; the box is named beside it, and after Continue
 // the student is put back in it to mend the text.
 void TfQuorvel::ReportEntryError(const rlc::EEntryError& error)
@@ -211,7 +182,7 @@ void TfQuorvel::ReportEntryError(const rlc::EEntryError& error)
         message = tr("Floating point overflow");
         break;
     }
-    const TQuantityName name = QuantityName(error.Position, OnScreen.CircuitType);
+    const TQuantityName name = QuantityName(error.Position, Session.onScreen().CircuitType);
     const QString where = tr("In the box %1, %2.").arg(name.Symbol, name.Name);
     if (ReportError(this, message, where)) {
         QLineEdit* box = Fields[error.Position];
@@ -233,7 +204,6 @@ void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
         series ? tr("Voltage across inductor (V)") : tr("Current through inductor (A)"),
         series ? tr("Voltage across capacitor (V)") : tr("Current through capacitor (A)"),
     };
-    RowsType = CircuitType;
     // Rows that already read so need no text, size or name again.
     if (laVIL2->text() == texts[0] && laVIC2->text() == texts[1] && laVIL->text() == texts[2] &&
         laVIC->text() == texts[3] && edVIL->toolTip() == hints[0] && edVIC->toolTip() == hints[1] &&
@@ -268,56 +238,46 @@ void TfQuorvel::FormCreate()
     Fields[rlc::posFH] = edFH;
     Fields[rlc::posVIL] = edVIL;
     Fields[rlc::posVIC] = edVIC;
-    CircuitEnabled[rlc::ctSeries] = true;
-    CircuitEnabled[rlc::ctParallel] = true;
-    StdRandom.SeedFromClock();
+    // What the student types is the session's; the window's own texts change nothing
+    // there, as the session takes typing only while the exercise is open.
+    for (int i = 1; i <= rlc::PositionCount; ++i)
+        connect(Fields[i], &QLineEdit::textChanged, this,
+                [this, i](const QString& text) { Session.Type(i, text.toStdString()); });
+    Show(Session.SetCircuit(rlc::ctSeries, true));
+    Show(Session.SetCircuit(rlc::ctParallel, true));
+    Session.SeedFromClock();
     mTestNew->trigger();
     btStart->setFocus();
 }
 
-void TfQuorvel::ClearFields()
-{
-    for (int i = 1; i <= rlc::PositionCount; ++i) {
-        Fields[i]->setText(QString());
-        SetFontColor(Fields[i], clDefault);
-        SetBoxColor(Fields[i], clDefault);
-        if (!Fields[i]->accessibleDescription().isEmpty())
-            Fields[i]->setAccessibleDescription(QString());
-    }
-    imEval->clear();
-    imEval->setAccessibleDescription(QString());
-}
-
 void TfQuorvel::mTestNewClick()
 {
-    Guarded(this, [this] {
-        QuestionCount = 0;
-        CorrectCount = 0;
-        edQuestion->setText(QString());
-        edCorrect->setText(QString());
-        edSuccess->setText(QString());
-        SetBoxColor(edSuccess, clDefault);
-        ClearFields();
-        for (QLineEdit* box : Fields.items)
-            box->setPlaceholderText(QString());
-        SetCycleState(TCycleState::Start);
-        OnScreen = {};
-        emit exerciseChanged();
-    });
+    Guarded(this, [this] { Show(Session.TestNew()); });
 }
 
 void TfQuorvel::UseSeed(std::uint64_t seed)
 {
-    Seeded = std::make_unique<rlc::TSeededSource>(seed);
-    Random = Seeded.get();
-    Record->setSeed(seed);
-    setWindowTitle(tr("Electronics: RLC circuits (seed %1)").arg(seed));
+    Session.UseSeed(seed);
+    ShowCaption();
     mTestNew->trigger();
 }
 
-std::optional<std::uint64_t> TfQuorvel::seed() const
+void TfQuorvel::ShowCaption()
 {
-    return Seeded ? std::optional(Seeded->SessionSeed()) : std::nullopt;
+    const std::optional<std::uint64_t> seed = Session.seed();
+    setWindowTitle(seed ? tr("Electronics: RLC circuits (seed %1)").arg(*seed)
+                        : tr("Electronics: RLC circuits"));
+}
+
+void TfQuorvel::ShowSession(rlc::TSession session)
+{
+    Show(Session.Leave());
+    Session = std::move(session);
+    RenderAll();
+    emit sessionStarted();
+    emit exerciseChanged();
+    emit cycleStateChanged(Session.cycleState());
+    emit settingsChanged();
 }
 
 void TfQuorvel::mTestSaveRecordClick()
@@ -330,11 +290,18 @@ void TfQuorvel::mTestExitClick()
     Guarded(this, [this] { close(); });
 }
 
-// A checkable action has toggled itself before its handler runs, so the flag copies the
+// Closing the window leaves the exercise the student was answering, which gets its row.
+void TfQuorvel::closeEvent(QCloseEvent* event)
+{
+    Guarded(this, [this] { Show(Session.Leave()); });
+    QMainWindow::closeEvent(event);
+}
+
+// A checkable action has toggled itself before its handler runs, so the session copies the
 // new check mark.
 void TfQuorvel::ToggleCircuit(QAction* item, rlc::TCircuitType CircuitType)
 {
-    Guarded(this, [&] { CircuitEnabled[CircuitType] = item->isChecked(); });
+    Guarded(this, [&] { Show(Session.SetCircuit(CircuitType, item->isChecked())); });
 }
 
 void TfQuorvel::mCircuitsRLC1Click() { ToggleCircuit(mCircuitsRLC1, rlc::ctSeries); }
@@ -342,18 +309,7 @@ void TfQuorvel::mCircuitsRLC2Click() { ToggleCircuit(mCircuitsRLC2, rlc::ctParal
 
 void TfQuorvel::mOptionsViewClick()
 {
-    Guarded(this, [this] {
-        if (!mOptionsView->isChecked()) {
-            if (CycleState == TCycleState::View)
-                SetCycleState(TCycleState::Next);
-        } else {
-            edCorrect->setText(QString());
-            edSuccess->setText(QString());
-            SetBoxColor(edSuccess, clDefault);
-            if (CycleState == TCycleState::Check)
-                SetCycleState(TCycleState::View);
-        }
-    });
+    Guarded(this, [this] { Show(Session.SetView(mOptionsView->isChecked())); });
 }
 
 void TfQuorvel::mOptionsSolutionClick()
@@ -361,7 +317,7 @@ void TfQuorvel::mOptionsSolutionClick()
     Guarded(this, [this] {
         if (!Solution)
             Solution = std::make_unique<TfSolution>(NumberFormat);
-        Solution->showExercise(OnScreen);
+        Solution->showExercise(Session.onScreen());
         Solution->show();
         Solution->raise();
         Solution->activateWindow();
@@ -393,150 +349,200 @@ void TfQuorvel::mHelpAboutClick()
 void TfQuorvel::btStartClick()
 {
     Guarded(this, [this] {
-        if (!CircuitEnabled[rlc::ctSeries] && !CircuitEnabled[rlc::ctParallel]) {
-            const auto box = BuildInvalidSettingsBox(this);
-            RunDialog(*box);
-            return;
-        }
-        switch (CycleState) {
-        case TCycleState::Start:
-        case TCycleState::Next: NewExercise(); break;
-        case TCycleState::View: ViewAnswers(); break;
-        case TCycleState::Check: JudgeAnswers(); break;
-        }
+        const rlc::TChanges changes = Session.Press();
+        if (changes.Drawn)
+            NewExercise();
+        else
+            Show(changes);
     });
 }
 
-void TfQuorvel::ShowAllAnswers()
-{
-    for (int i = 1; i <= rlc::PositionCount; ++i)
-        Fields[i]->setText(Format(Answers[i]));
-}
-
+// The new-exercise branch: the drawn exercise laid out, its circuit picture, and only then
+// put to the student, so that a picture that fails leaves it uncounted and the caption as
+// it was.
 void TfQuorvel::NewExercise()
 {
-    // Exercise k of a seeded session owes nothing to the draws before it.
-    if (Seeded && Random == Seeded.get())
-        Seeded->StartExercise(static_cast<std::uint64_t>(OnScreen.Number) + 1);
-    const rlc::TExercise exercise = rlc::GenerateExercise(CircuitEnabled, *Random, Values, Answers);
-    const int number = OnScreen.Number + 1;
-    OnScreen = {};
-    OnScreen.Number = number;
-    OnScreen.CircuitType = exercise.CircuitType;
-    OnScreen.GivenCase = exercise.GivenCase;
-    OnScreen.Title = exercise.Title;
-    OnScreen.Values = Values;
-    OnScreen.Answers = Answers;
-    OnScreen.QuestionCount = QuestionCount;
-    OnScreen.CorrectCount = CorrectCount;
-    RelabelCircuitRows(exercise.CircuitType);
-    TitleType = exercise.CircuitType;
-    Title->setText(ExerciseTitle(exercise.CircuitType));
-    ClearFields();
-    edVS->setText(Format(Values.VS));
-    edR->setText(Format(Values.R));
-
-    const auto givenBoxes = {edL, edC, edF};
-    for (QLineEdit* box : givenBoxes)
-        box->setReadOnly(true);
-    for (QLineEdit* box : givenBoxes)
-        SetTabStop(box, false);
-    for (QLineEdit* box : givenBoxes)
-        SetBoxColor(box, clCream);
-
-    QLineEdit* toFind = nullptr;
-    QLineEdit* firstToFill = nullptr;
-    switch (exercise.GivenCase) {
-    case 1:
-        toFind = edF;
-        firstToFill = edXL;
-        break;
-    case 2:
-        toFind = edC;
-        firstToFill = edC;
-        break;
-    default:
-        toFind = edL;
-        firstToFill = edL;
-        break;
-    }
-    toFind->setReadOnly(false);
-    SetTabStop(toFind, true);
-    SetBoxColor(toFind, clDefault);
-    if (toFind != edL)
-        edL->setText(Format(Values.L));
-    if (toFind != edC)
-        edC->setText(Format(Values.C));
-    if (toFind != edF)
-        edF->setText(Format(Values.fr));
-    ShowUnitsWhileEmpty(exercise.CircuitType);
-    emit exerciseChanged();
-
-    LoadPicture(imCircuit, CircuitPicturePath(exercise.CircuitType));
-
-    if (mOptionsView->isChecked()) {
-        ShowAllAnswers();
-        SetCycleState(TCycleState::Next);
-        btStart->setFocus();
-        OnScreen.Outcome = rlc::TOutcome::Viewed;
-    } else {
-        ++QuestionCount;
-        edQuestion->setText(QString::number(QuestionCount));
-        firstToFill->setFocus();
-        SetCycleState(TCycleState::Check);
-        OnScreen.QuestionCount = QuestionCount;
-    }
-    emit exerciseChanged();
-}
-
-void TfQuorvel::ViewAnswers()
-{
-    ShowAllAnswers();
-    SetCycleState(TCycleState::Next);
-    btStart->setFocus();
-    OnScreen.Outcome = rlc::TOutcome::Viewed;
-    emit exerciseChanged();
-}
-
-void TfQuorvel::JudgeAnswers()
-{
-    // Every entry is read before any box changes, so a bad entry leaves the exercise as
-    // it was and a later press judges it from the student's own texts.
-    rlc::TFieldTexts texts;
-    for (int i = 1; i <= rlc::PositionCount; ++i)
-        texts[i] = Fields[i]->text().toStdString();
-    rlc::TJudgement judgement;
+    ShowTitle();
+    ShowBoxes();
+    ShowEvaluation();
     try {
-        judgement = rlc::JudgeExercise(texts, Answers, NumberFormat);
-    } catch (const rlc::EEntryError& error) {
-        ReportEntryError(error);
+        ShowCircuitPicture();
+    } catch (...) {
+        emit exerciseChanged();
+        throw;
+    }
+    Show(Session.PutToStudent());
+}
+
+// Renders what changed, then announces it; the evaluation picture comes last, so that one
+// that fails leaves everything else shown.
+void TfQuorvel::Show(const rlc::TChanges& changes)
+{
+    if (changes.InvalidSettings) {
+        const auto box = BuildInvalidSettingsBox(this);
+        RunDialog(*box);
         return;
     }
-
-    for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
-        if (const auto& correction = judgement.Corrections[i]) {
-            Fields[i]->setText(QString::fromStdString(*correction));
-            SetFontColor(Fields[i], clRed);
-        }
+    if (changes.EntryError) {
+        ReportEntryError(*changes.EntryError);
+        return;
     }
-    const rlc::TScore score = rlc::ScoreExercise(judgement.AllRight, QuestionCount, CorrectCount);
-    CorrectCount = score.CorrectCount;
-    edCorrect->setText(QString::fromStdString(score.CounterText));
-    edSuccess->setText(QString::fromStdString(score.SuccessText));
-    SetBoxColor(edSuccess, BandColor(score.Band));
-    SetCycleState(TCycleState::Next);
-    btStart->setFocus();
+    if (changes.Cleared || changes.Put || changes.Viewed || changes.Judged)
+        ShowBoxes();
+    if (changes.Cleared || changes.Put)
+        ShowCounters();
+    if (changes.Cleared || changes.Judged || changes.ScoreHidden)
+        ShowScore();
+    if (changes.StateChanged)
+        ShowState();
+    if (changes.Settings)
+        ShowSettings();
+    if (changes.Cleared)
+        ShowEvaluation();
+    FocusAfter(changes);
+    Announce(changes);
+    if (changes.Judged)
+        ShowEvaluation();
+}
 
-    OnScreen.Outcome = rlc::TOutcome::Judged;
-    OnScreen.Typed = texts;
-    OnScreen.Right = judgement.Right;
-    OnScreen.AllRight = judgement.AllRight;
-    OnScreen.QuestionCount = QuestionCount;
-    OnScreen.CorrectCount = CorrectCount;
-    OnScreen.Score = score;
-    emit exerciseChanged();
+void TfQuorvel::Announce(const rlc::TChanges& changes)
+{
+    // The ended exercise's row goes into the record it belongs to, before Test > New
+    // starts the next one.
+    if (changes.Ended)
+        emit exerciseEnded(*changes.Ended);
+    if (changes.Cleared)
+        emit sessionStarted();
+    if (changes.Cleared || changes.Put || changes.Viewed || changes.Judged || changes.Ended)
+        emit exerciseChanged();
+    if (changes.StateChanged)
+        emit cycleStateChanged(Session.cycleState());
+    if (changes.Settings)
+        emit settingsChanged();
+}
 
-    // Last, so that a missing picture cannot leave the exercise open to a second count.
-    DescribeVerdicts();
-    LoadPicture(imEval, judgement.AllRight ? QStringLiteral("correct.png") : QStringLiteral("false.png"));
+void TfQuorvel::FocusAfter(const rlc::TChanges& changes)
+{
+    if (changes.Put && Session.cycleState() == TCycleState::Check)
+        Fields[rlc::GivenCaseRule(Session.onScreen().GivenCase).FirstToFill]->setFocus();
+    else if (changes.Viewed || changes.Judged)
+        btStart->setFocus();
+}
+
+void TfQuorvel::RenderAll()
+{
+    ShowCaption();
+    ShowTitle();
+    ShowBoxes();
+    ShowCounters();
+    ShowScore();
+    ShowState();
+    ShowSettings();
+    // The pictures are read again; one that cannot be read leaves its box empty, as the
+    // failure was reported when it first happened.
+    try {
+        ShowCircuitPicture();
+    } catch (const std::exception&) {
+        imCircuit->clear();
+    }
+    try {
+        ShowEvaluation();
+    } catch (const std::exception&) {
+        imEval->clear();
+    }
+    const rlc::TOutcome outcome = Session.onScreen().Outcome;
+    mOptionsSolution->setEnabled(outcome == rlc::TOutcome::Judged || outcome == rlc::TOutcome::Viewed);
+    if (Session.cycleState() == TCycleState::Check)
+        Fields[rlc::GivenCaseRule(Session.onScreen().GivenCase).FirstToFill]->setFocus();
+    else
+        btStart->setFocus();
+}
+
+void TfQuorvel::ShowTitle()
+{
+    if (!Session.exerciseShown())
+        return;
+    RelabelCircuitRows(Session.onScreen().CircuitType);
+    Title->setText(ExerciseTitle(Session.onScreen().CircuitType));
+}
+
+void TfQuorvel::ShowBoxes()
+{
+    const rlc::TCircuitType type = Session.onScreen().CircuitType;
+    for (int i = 1; i <= rlc::PositionCount; ++i) {
+        QLineEdit* box = Fields[i];
+        const QString text = QString::fromStdString(Session.boxText(i));
+        if (box->text() != text)
+            box->setText(text);
+        const bool corrected = Session.boxCorrected(i);
+        SetFontColor(box, corrected ? clRed : clDefault);
+        // The red is not the only sign: a screen reader says so too.
+        const std::string& typed = Session.onScreen().Typed[i];
+        const QString description =
+            corrected ? tr("Wrong: you typed %1; the right value is shown")
+                            .arg(typed.empty() ? tr("nothing")
+                                               : WithControlPictures(QString::fromStdString(typed)))
+                      : QString();
+        if (box->accessibleDescription() != description)
+            box->setAccessibleDescription(description);
+        const rlc::TBoxRole role = Session.boxRole(i);
+        if (role != rlc::TBoxRole::Stored && (i == rlc::posL || i == rlc::posC || i == rlc::posFr)) {
+            const bool given = role == rlc::TBoxRole::Given;
+            box->setReadOnly(given);
+            SetTabStop(box, !given);
+        }
+        SetBoxColor(box, Session.boxCream(i) ? clCream : clDefault);
+        const QString unit = Session.showsUnit(i) ? QuantityName(i, type).Unit : QString();
+        if (box->placeholderText() != unit)
+            box->setPlaceholderText(unit);
+    }
+}
+
+void TfQuorvel::ShowCounters()
+{
+    const std::int32_t questions = Session.questionCount();
+    edQuestion->setText(questions > 0 ? QString::number(questions) : QString());
+}
+
+void TfQuorvel::ShowScore()
+{
+    const rlc::TScore* score = Session.shownScore();
+    edCorrect->setText(score ? QString::fromStdString(score->CounterText) : QString());
+    edSuccess->setText(score ? QString::fromStdString(score->SuccessText) : QString());
+    SetBoxColor(edSuccess, score ? BandColor(score->Band) : clDefault);
+}
+
+void TfQuorvel::ShowState() { btStart->setText(CaptionOf(Session.cycleState())); }
+
+void TfQuorvel::ShowSettings()
+{
+    mOptionsView->setChecked(Session.view());
+    mOptionsView->setEnabled(Session.viewAllowed());
+    mCircuitsRLC1->setChecked(Session.circuitEnabled()[rlc::ctSeries]);
+    mCircuitsRLC2->setChecked(Session.circuitEnabled()[rlc::ctParallel]);
+}
+
+void TfQuorvel::ShowEvaluation()
+{
+    DescribeEvaluation();
+    const std::optional<bool> allRight = Session.evaluation();
+    if (!allRight)
+        imEval->clear();
+    else
+        LoadPicture(imEval, *allRight ? QStringLiteral("correct.png") : QStringLiteral("false.png"));
+}
+
+// The picture is not the only sign: a screen reader says so too.
+void TfQuorvel::DescribeEvaluation()
+{
+    const std::optional<bool> allRight = Session.evaluation();
+    imEval->setAccessibleDescription(!allRight ? QString()
+                                     : *allRight ? tr("All answers right")
+                                                 : tr("Some answers wrong"));
+}
+
+void TfQuorvel::ShowCircuitPicture()
+{
+    if (Session.exerciseShown())
+        LoadPicture(imCircuit, CircuitPicturePath(Session.onScreen().CircuitType));
 }

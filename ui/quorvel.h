@@ -1,4 +1,4 @@
-// The main window: its stored design, the exercise cycle and the Help menu.
+// The main window: its stored design, the showing of the session, and the Help menu.
 #pragma once
 
 #include "ui_quorvel.h"
@@ -8,21 +8,24 @@
 #include "formatting.h"
 #include "generation.h"
 #include "quantities.h"
-#include "seededsource.h"
+#include "record.h"
+#include "session.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class TfSolution;
 class TSessionRecord;
 
-// Where the exercise cycle stands; the caption of btStart only shows it.
-enum class TCycleState { Start, Check, View, Next };
+using TCycleState = rlc::TCycleState;
 
+// The window holds one session and shows it: each handler asks the session, then renders
+// what the session says changed and announces it with one signal per change.
 class TfQuorvel : public QMainWindow, public Ui::TfQuorvel {
     Q_OBJECT
 
@@ -33,27 +36,41 @@ public:
 
     void RelabelCircuitRows(rlc::TCircuitType CircuitType);
 
-    // For tests: the exercise on screen, the counters, and a scripted random source
-    // (not owned; it must outlive the window or be replaced).
-    const rlc::TAnswers& answers() const { return Answers; }
-    std::int32_t questionCount() const { return QuestionCount; }
-    std::int32_t correctCount() const { return CorrectCount; }
-    void useRandomSource(rlc::TRandomSource& source) { Random = &source; }
-
-    TCycleState cycleState() const { return CycleState; }
-    const rlc::TExerciseOnScreen& exerciseOnScreen() const { return OnScreen; }
-    TfSolution* solutionWindow() const { return Solution.get(); } // null until first opened
+    const rlc::TSession& session() const { return Session; }
+    // Shows `session` in place of the current one (whose open exercise is left first), the
+    // whole window drawn from it and no handler run; a new record follows it.
+    void ShowSession(rlc::TSession session);
+    // Draws every part of the window again from the session, as after a change of language.
+    void RenderAll();
 
     // Draws every exercise from `seed` from now on (named in the caption), starting again at
     // exercise 1.
     void UseSeed(std::uint64_t seed);
-    std::optional<std::uint64_t> seed() const;
+    std::optional<std::uint64_t> seed() const { return Session.seed(); }
     TSessionRecord& sessionRecord() const { return *Record; }
+    TfSolution* solutionWindow() const { return Solution.get(); } // null until first opened
+
+    // For tests: what the session holds, and a scripted random source (not owned; it must
+    // outlive the window or be replaced).
+    const rlc::TAnswers& answers() const { return Session.answers(); }
+    std::int32_t questionCount() const { return Session.questionCount(); }
+    std::int32_t correctCount() const { return Session.correctCount(); }
+    TCycleState cycleState() const { return Session.cycleState(); }
+    const rlc::TExerciseOnScreen& exerciseOnScreen() const { return Session.onScreen(); }
+    void useRandomSource(rlc::TRandomSource& source) { Session.UseRandomSource(source); }
+    void useSessionIds(std::function<std::string()> source) { Session.UseSessionIds(std::move(source)); }
 
 signals:
-    // After every change of the exercise on screen: generated (even when its picture then
-    // fails), judged, viewed, and Test > New.
+    // The exercise on screen changed: drawn (once, with its counters set, even when its
+    // picture then fails), judged, viewed, left, or emptied by Test > New.
     void exerciseChanged();
+    // An exercise put to the student ended (judged, viewed or left): its one row.
+    void exerciseEnded(const rlc::TRecordRow& row);
+    // Test > New, at start-up too: a new session id and a new record.
+    void sessionStarted();
+    void cycleStateChanged(rlc::TCycleState state);
+    // The View option or a circuit type switched.
+    void settingsChanged();
 
 public slots:
     void FormCreate();
@@ -68,43 +85,39 @@ public slots:
     void mHelpAboutClick();
     void btStartClick();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    void ClearFields();
     void NewExercise();
-    void ViewAnswers();
-    void JudgeAnswers();
-    void ShowAllAnswers();
+    void Show(const rlc::TChanges& changes);
+    void ShowCaption();
+    void ShowTitle();
+    void ShowBoxes();
+    void ShowCounters();
+    void ShowScore();
+    void ShowState();
+    void ShowSettings();
+    void ShowEvaluation();
+    void ShowCircuitPicture();
+    void FocusAfter(const rlc::TChanges& changes);
+    void Announce(const rlc::TChanges& changes);
     void ToggleCircuit(QAction* item, rlc::TCircuitType CircuitType);
     QString Format(double value) const;
-    void SetCycleState(TCycleState state);
-    void ShowUnitsWhileEmpty(rlc::TCircuitType CircuitType);
     void ReportEntryError(const rlc::EEntryError& error);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     // The words of the design in the current language, then those the window set itself,
-    // rendered again from the exercise on screen.
+    // drawn again from the session.
     void Retranslate();
     void NameControls();
-    void DescribeVerdicts();
+    void DescribeEvaluation();
 
-    TCycleState CycleState = TCycleState::Start;
-    rlc::TExerciseOnScreen OnScreen;
-    // What the title and the inductor and capacitor rows show; Test > New leaves both.
-    std::optional<rlc::TCircuitType> TitleType;
-    rlc::TCircuitType RowsType = rlc::ctSeries;
-
-    std::int32_t QuestionCount = 0;
-    std::int32_t CorrectCount = 0;
-    rlc::TValues Values;
-    rlc::TCircuitEnabled CircuitEnabled;
+    rlc::TSession Session;
     rlc::TByPosition<QLineEdit*> Fields;
-    rlc::TAnswers Answers;
 
     rlc::TNumberFormat NumberFormat;
-    rlc::TStdRandomSource StdRandom;
-    rlc::TRandomSource* Random = &StdRandom;
     std::unique_ptr<TfSolution> Solution;
-    std::unique_ptr<rlc::TSeededSource> Seeded;
     TSessionRecord* Record = nullptr;
 };
 

@@ -41,9 +41,8 @@ QString SuggestedRecordName(const QDateTime& moment, const QString& student, con
     return QStringLiteral("%1-%2-%3.csv").arg(name, code, local.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-TSessionRecord::TSessionRecord(QWidget* window, const rlc::TNumberFormat& NumberFormat)
-    : QObject(window), window_(window), NumberFormat(NumberFormat),
-      clock_([] { return QDateTime::currentDateTimeUtc(); })
+TSessionRecord::TSessionRecord(QWidget* window)
+    : QObject(window), window_(window), clock_([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
 
@@ -61,26 +60,21 @@ void TSessionRecord::keepJournal(const QString& directory) { keepJournal(TJourna
 
 QString TSessionRecord::journalPath() const { return journal_ ? journal_->path() : QString(); }
 
-QByteArray TSessionRecord::csv() const { return QByteArray::fromStdString(record_.Csv(NumberFormat)); }
+QByteArray TSessionRecord::csv() const { return QByteArray::fromStdString(record_.Csv()); }
 
-void TSessionRecord::follow(const rlc::TExerciseOnScreen& exercise)
+void TSessionRecord::startNew()
 {
-    if (!exercise.Posed()) {
-        record_.Clear();
-        lastNumber_ = 0;
-        lastOutcome_ = rlc::TOutcome::Open;
-        // The old journal stays on disk; the new record gets its own.
-        if (journalFolder_)
-            keepJournal(*journalFolder_);
-        return;
-    }
-    if (exercise.Outcome == rlc::TOutcome::Open ||
-        (exercise.Number == lastNumber_ && exercise.Outcome == lastOutcome_))
-        return;
-    lastNumber_ = exercise.Number;
-    lastOutcome_ = exercise.Outcome;
+    record_.Clear();
+    // The old journal stays on disk; the new record gets its own.
+    if (journalFolder_)
+        keepJournal(*journalFolder_);
+}
+
+void TSessionRecord::add(rlc::TRecordRow row)
+{
     const QDateTime now = clock_();
-    writeToJournal(record_.Add(exercise, TimeStampOf(now), seed_), now);
+    row.Time = TimeStampOf(now);
+    writeToJournal(record_.Add(std::move(row)), now);
 }
 
 void TSessionRecord::writeToJournal(const rlc::TRecordRow& row, const QDateTime& now)
@@ -96,7 +90,7 @@ void TSessionRecord::writeToJournal(const rlc::TRecordRow& row, const QDateTime&
     // The header only goes into a journal's first write.
     const QByteArray header =
         journal_->path().isEmpty() ? QByteArray::fromStdString(rlc::RecordHeader()) : QByteArray();
-    const QByteArray line = QByteArray::fromStdString(rlc::RecordLine(row, NumberFormat));
+    const QByteArray line = QByteArray::fromStdString(rlc::RecordLine(row));
     if (journal_->append(header, line, now))
         return;
     // Reported once; the session goes on, and the record in memory still has every row.

@@ -1,5 +1,5 @@
-// The record of the session that the window keeps: a row for every judged or viewed
-// exercise, its journal on disk, and Test > Save record.
+// The record of the session that the window keeps: a row for every exercise that ended
+// (judged, viewed or left), its journal on disk, and Test > Save record.
 #pragma once
 
 #include "formatting.h"
@@ -19,15 +19,15 @@ class TSessionRecord : public QObject {
     Q_OBJECT
 
 public:
-    // `window` is the parent of the reports; the format is the one the student types with.
-    TSessionRecord(QWidget* window, const rlc::TNumberFormat& NumberFormat);
+    // `window` is the parent of the reports.
+    explicit TSessionRecord(QWidget* window);
     ~TSessionRecord() override;
 
-    // Follows the exercise on screen: a judged or viewed exercise adds its row (once), and
-    // Test > New (no exercise) starts a new record with a new journal.
-    void follow(const rlc::TExerciseOnScreen& exercise);
+    // The row of an exercise that ended, stamped with the time now.
+    void add(rlc::TRecordRow row);
+    // Test > New: a new record, with a journal of its own; the old journal stays on disk.
+    void startNew();
 
-    void setSeed(std::optional<std::uint64_t> seed) { seed_ = seed; }
     // The student and the code of the assignment that runs; both empty in a free session.
     void setAssignment(const QString& student, const QString& code);
     // The journal is kept from now on, in `folder`; where it is off, that is said once, at
@@ -49,14 +49,10 @@ private:
     void reportJournal(const QString& reason);
 
     QWidget* window_;
-    rlc::TNumberFormat NumberFormat;
-    std::optional<std::uint64_t> seed_;
     QString student_;
     QString code_;
     std::function<QDateTime()> clock_;
     rlc::TRecord record_;
-    int lastNumber_ = 0;
-    rlc::TOutcome lastOutcome_ = rlc::TOutcome::Open;
 
     std::optional<TJournalFolder> journalFolder_; // empty while no journal is kept
     bool journalOffReported_ = false;

@@ -79,7 +79,7 @@ void TSolutionModel::setExercise(const rlc::TExerciseOnScreen& exercise)
 {
     beginResetModel();
     rows_.clear();
-    if (exercise.Posed() && exercise.Outcome != rlc::TOutcome::Open) {
+    if (exercise.Posed() && (exercise.Outcome == rlc::TOutcome::Judged || exercise.Outcome == rlc::TOutcome::Viewed)) {
         const rlc::TSolution solution =
             rlc::SolveExercise(exercise.CircuitType, exercise.GivenCase, exercise.Answers);
         for (rlc::TPosition pos : solution.Given)

@@ -67,46 +67,59 @@ TEST(Record, SessionAsCsv)
          "", "55.29", "-.5", "-223.61", "  223.61 "});
     const auto right = ByPosition<bool>({false, false, true, true, true, false, false, true, true,
                                          true, false, true, false, false, true});
-    record.Add(Judged(typed, right, 1, 0), {1790000000, 3600}, 42u);
+    const auto row = [](const TExerciseOnScreen& ex, TTimeStamp time, std::optional<std::uint64_t> seed,
+                        std::string session, TNumberFormat fmt) {
+        TRecordRow r;
+        r.Time = time;
+        r.Seed = seed;
+        r.Session = std::move(session);
+        r.NumberFormat = std::move(fmt);
+        r.Exercise = ex;
+        return r;
+    };
+    const std::string session = "0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93";
+    record.Add(row(Judged(typed, right, 1, 0), {1790000000, 3600}, 42u, session, {}));
     TExerciseOnScreen viewed = Posed(2, ctParallel, 2, 100, 730, 0.1, 0, 426);
     viewed.Outcome = TOutcome::Viewed;
     viewed.QuestionCount = 1;
     viewed.CorrectCount = 0;
-    record.Add(viewed, {1790000123, 3600}, 42u);
-    // All right, in a session without a seed, west of Greenwich.
-    const auto allTyped = ByPosition<std::string>({"", "", "0.50", "10.00", "223.61", "223.61", "100",
-                                                   "71.21", "1.00", "2.24", "31.85", "55.29", "87.14",
-                                                   "223.61", "223.61"});
+    record.Add(row(viewed, {1790000123, 3600}, 42u, session, {}));
+    // All right, in a session without a seed, west of Greenwich, typed with a decimal comma.
+    const auto allTyped = ByPosition<std::string>({"", "", "0,50", "10,00", "223,61", "223,61", "100",
+                                                   "71,21", "1,00", "2,24", "31,85", "55,29", "87,14",
+                                                   "223,61", "223,61"});
     TByPosition<bool> allRight;
     allRight.items.fill(true);
-    record.Add(Judged(allTyped, allRight, 3, 0), {1790000456, -12600}, std::nullopt);
+    record.Add(row(Judged(allTyped, allRight, 3, 0), {1790000456, -12600}, std::nullopt, "", {",", "."}));
 
+    const std::string version(ProgramVersion());
     const std::string expected =
-        R"("sequence","time","outcome","circuit","case","seed","exercise",)"
+        std::string(R"("sequence","time","outcome","circuit","case","seed","exercise",)"
         R"("VS","R","L","C","XL","XC","Z","fr","I","Q","BW","fL","fH","VL or IL","VC or IC",)"
         R"("typed L","typed C","typed XL","typed XC","typed Z","typed fr","typed I","typed Q",)"
         R"("typed BW","typed fL","typed fH","typed VL or IL","typed VC or IC",)"
         R"("right L","right C","right XL","right XC","right Z","right fr","right I","right Q",)"
         R"("right BW","right fL","right fH","right VL or IL","right VC or IC",)"
-        R"("all right","questions","correct","success")" "\r\n"
+        R"("all right","questions","correct","success","schema","session","decimal separator",)"
+        R"("group separator","version")" "\r\n") +
         R"(1,"2026-09-21T15:13:20+01:00","judged","series RLC",1,42,1,)"
         R"(100,100,0.5,10,223.60679774997902,223.60679774997894,100,71.2123559713309,1,)"
         R"(2.2360679774997902,31.84713375796178,55.28878909235,87.13592285031179,)"
         R"(223.60679774997902,223.60679774997894,)"
         R"("0.50","10.00","223.61","'=1+2","say ""100"",)" "\r\n" R"(ohm","71.21","1","+2.24","",)"
         R"("55.29","-.5","-223.61","  223.61 ",)"
-        R"(1,1,1,0,0,1,1,1,0,1,0,0,1,0,1,0,0)" "\r\n"
+        R"(1,1,1,0,0,1,1,1,0,1,0,0,1,0,1,0,0,2,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\"\r\n"
         R"(2,"2026-09-21T15:15:23+01:00","viewed","parallel RLC",2,42,2,)"
         R"(100,730,0.1,1.397209450006487,267.528,267.52799999999996,730,426,0.136986301369863,)"
         R"(2.728686343111749,156.1190794520548,347.9404602739726,504.0595397260274,)"
         R"(0.37379264974133547,0.3737926497413355,)"
-        R"(,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" "\r\n"
+        R"(,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,2,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\"\r\n"
         R"(3,"2026-09-21T10:50:56-03:30","judged","series RLC",1,,3,)"
         R"(100,100,0.5,10,223.60679774997902,223.60679774997894,100,71.2123559713309,1,)"
         R"(2.2360679774997902,31.84713375796178,55.28878909235,87.13592285031179,)"
         R"(223.60679774997902,223.60679774997894,)"
-        R"("0.50","10.00","223.61","223.61","100","71.21","1.00","2.24","31.85","55.29","87.14",)"
-        R"("223.61","223.61",1,1,1,1,1,1,1,1,1,1,1,1,1,1,3,1,33)" "\r\n";
+        R"("0,50","10,00","223,61","223,61","100","71,21","1,00","2,24","31,85","55,29","87,14",)"
+        R"("223,61","223,61",1,1,1,1,1,1,1,1,1,1,1,1,1,1,3,1,33,2,"",",",".",")" + version + "\"\r\n";
     EXPECT_EQ(record.Csv(), expected);
     EXPECT_EQ(RecordHeader() + RecordLine(record.Rows()[0]), expected.substr(0, expected.find("\r\n2,") + 2));
     ASSERT_EQ(record.Rows().size(), 3u);
@@ -118,8 +131,30 @@ TEST(Record, OnlyJudgedAndViewedExercisesHaveRows)
     TRecord record;
     const TExerciseOnScreen open = Posed(1, ctSeries, 1, 100, 100, 0.5, 10, 0);
     EXPECT_THROW(record.Add(open, {}, std::nullopt), std::invalid_argument);
+    TRecordRow row;
+    row.Exercise = open;
+    EXPECT_THROW(record.Add(row), std::invalid_argument);
     EXPECT_TRUE(record.Rows().empty());
     EXPECT_EQ(record.Csv(), RecordHeader());
+}
+
+// A left exercise carries what was typed so far, and neither verdicts nor a score.
+TEST(Record, LeftRowHasItsTextsAndNoScore)
+{
+    TExerciseOnScreen left = Posed(4, ctSeries, 1, 100, 100, 0.5, 10, 0);
+    left.Outcome = TOutcome::Left;
+    left.QuestionCount = 4;
+    left.CorrectCount = 2;
+    left.Typed = ByPosition<std::string>({"100.00", "100.00", "0.50", "10.00", "223.6", "", "=9",
+                                          "", "", "", "", "", "", "", ""});
+    TRecord record;
+    record.Add(left, {1790000000, 0}, std::nullopt);
+    const std::string line = RecordLine(record.Rows()[0]);
+    const std::string version(ProgramVersion());
+    EXPECT_EQ(line.substr(0, line.find(",100,100,")), R"(1,"2026-09-21T14:13:20+00:00","left","series RLC",1,,4)");
+    EXPECT_EQ(line.substr(line.find(R"("0.50")")),
+              R"("0.50","10.00","223.6","","'=9","","","","","","","","",)"
+              R"(,,,,,,,,,,,,,,,,,2,"",".",",",")" + version + "\"\r\n");
 }
 
 TEST(Record, FormulaLikeTextsGetAnApostrophe)

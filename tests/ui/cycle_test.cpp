@@ -6,6 +6,8 @@
 #include "formatting.h"
 #include "judging.h"
 #include "quorvel.h"
+#include "session.h"
+#include "sessionrecord.h"
 
 #include <QApplication>
 
@@ -663,6 +665,103 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field(position));
         QCOMPARE(field(position)->text(), entry);
         QCOMPARE(field(position)->selectedText(), entry);
+    }
+
+    // A session brought to its state without the window, then handed to it: everything
+    // the window shows comes from the session alone.
+    void showsAHandedSession()
+    {
+        pose(2, 3); // the window's own exercise, which the handed session replaces
+        rlc::TSession session(format);
+        session.UseSeed(99);
+        session.TestNew();
+        const auto fill = [&session](bool right) {
+            for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i)
+                if (session.boxRole(i) == rlc::TBoxRole::ToFill)
+                    session.Type(i, right ? rlc::FormatValue(session.answers()[i], 2) : std::string());
+        };
+        for (int k = 1; k <= 7; ++k) {
+            QVERIFY(session.Press().Drawn);
+            session.PutToStudent();
+            fill(k % 2 == 1 && k < 7);
+            if (k == 7) {
+                session.Type(rlc::posXL, "1");
+                session.Type(rlc::posI, rlc::FormatValue(session.answers()[rlc::posI], 2));
+            }
+            QVERIFY(session.Press().Judged);
+        }
+        session.SetView(true);
+        QCOMPARE(session.onScreen().Number, 7);
+        const rlc::TExerciseOnScreen ex = session.onScreen();
+        QVERIFY(!ex.AllRight);
+
+        window->ShowSession(std::move(session));
+        QCOMPARE(window->session().onScreen().Number, 7);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Electronics: RLC circuits (seed 99)"));
+        QCOMPARE(caption(), QStringLiteral("Next"));
+        QVERIFY(window->mOptionsView->isChecked());
+        QVERIFY(window->mOptionsSolution->isEnabled());
+        QCOMPARE(window->Title->text(), QString::fromStdString(ex.Title));
+        QCOMPARE(window->edQuestion->text(), QStringLiteral("7"));
+        // View on emptied the score.
+        QVERIFY(window->edCorrect->text().isEmpty());
+        QVERIFY(window->edSuccess->text().isEmpty());
+        QCOMPARE(BoxColor(window->edSuccess), clDefault);
+        const rlc::TGivenCaseRule& rule = rlc::GivenCaseRule(ex.GivenCase);
+        for (int i = 1; i <= rlc::PositionCount; ++i) {
+            const bool given = i == rule.Given[0] || i == rule.Given[1];
+            const bool wrong = i >= rlc::FirstJudgedPosition && !ex.Right[i];
+            QCOMPARE(field(i)->text(), wrong || given || i < rlc::FirstJudgedPosition
+                                           ? text(ex.Answers[i])
+                                           : QString::fromStdString(ex.Typed[i]));
+            QCOMPARE(FontColor(field(i)), wrong ? clRed : clDefault);
+            QCOMPARE(BoxColor(field(i)), given ? clCream : clDefault);
+            if (i == rlc::posL || i == rlc::posC || i == rlc::posFr)
+                QCOMPARE(field(i)->isReadOnly(), given);
+        }
+        QVERIFY(!ex.Right[rlc::posXL]);
+        QVERIFY(ex.Right[rlc::posI]);
+        QCOMPARE(field(rlc::posXL)->accessibleDescription(),
+                 QStringLiteral("Wrong: you typed 1; the right value is shown"));
+        QCOMPARE(CentreColour(window->imEval), QColor(Qt::darkRed));
+        const QColor circuit = CentreColour(window->imCircuit);
+        QVERIFY(ex.CircuitType == rlc::ctSeries ? IsBluish(circuit) : IsGreenish(circuit));
+        QCOMPARE(window->laVIL->text(), ex.CircuitType == rlc::ctSeries ? QStringLiteral("VL") : QStringLiteral("IL"));
+        // The window's own exercise was left, in the record it belonged to; the new one is empty.
+        QVERIFY(window->sessionRecord().record().Rows().empty());
+
+        // Drawn again from the session, the window is the same; the next press goes on from it.
+        window->RenderAll();
+        QCOMPARE(FontColor(field(rlc::posXL)), clRed);
+        QCOMPARE(window->edQuestion->text(), QStringLiteral("7"));
+        press();
+        QCOMPARE(window->session().onScreen().Number, 8);
+        QCOMPARE(window->session().onScreen().Outcome, rlc::TOutcome::Viewed);
+        QCOMPARE(window->sessionRecord().record().Rows().size(), size_t(1));
+    }
+
+    // A new exercise is announced once, with its counters already set.
+    void oneAnnouncementPerChange()
+    {
+        std::vector<int> questions;
+        int ended = 0;
+        connect(window.get(), &TfQuorvel::exerciseChanged, this,
+                [&] { questions.push_back(window->exerciseOnScreen().QuestionCount); });
+        connect(window.get(), &TfQuorvel::exerciseEnded, this, [&] { ++ended; });
+        pose();
+        QCOMPARE(questions, std::vector<int>{1});
+        typeAnswers();
+        press();
+        QCOMPARE(questions.size(), size_t(2));
+        QCOMPARE(ended, 1);
+        trigger(window->mOptionsView);
+        pose();
+        QCOMPARE(questions.size(), size_t(3));
+        QCOMPARE(ended, 2);
+        trigger(window->mOptionsView);
+        trigger(window->mTestNew);
+        QCOMPARE(questions.size(), size_t(4));
+        QCOMPARE(ended, 2);
     }
 };
 

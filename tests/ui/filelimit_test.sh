@@ -81,8 +81,9 @@ size=$(stat -c %s "$journal")
 fields=$(head -n1 "$journal" | tr -cd ',' | wc -c)
 rows=0
 while IFS= read -r line; do
-  # Every row has the header's fields (no field of these rows holds a comma).
-  [ "$(printf %s "$line" | tr -cd ',' | wc -c)" -eq "$fields" ] || fail "a row is cut off: $line"
+  # Every row has the header's fields (the only field of these rows that holds a comma is
+  # the group separator, ",").
+  [ "$(printf %s "$line" | sed 's/,",",/,"_",/' | tr -cd ',' | wc -c)" -eq "$fields" ] || fail "a row is cut off: $line"
   rows=$((rows + 1))
 done <"$journal"
 [ "$rows" -ge 3 ] || fail "expected the header and some rows, found $rows lines"

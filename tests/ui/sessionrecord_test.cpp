@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::uint64_t Seed = 20261222;
 
+QByteArray Version() { return QByteArray::fromStdString(std::string(rlc::ProgramVersion())); }
+
 // Half an hour before summer time begins in central Europe; every reading 20 minutes later.
 class TTickingClock {
 public:
@@ -46,6 +48,7 @@ private:
         window = std::make_unique<TfQuorvel>(rlc::TNumberFormat{".", ","});
         clock = std::make_shared<TTickingClock>();
         window->sessionRecord().setClock([c = clock] { return (*c)(); });
+        window->useSessionIds([n = 0]() mutable { return "session-" + std::to_string(++n); });
         if (seed)
             window->UseSeed(*seed);
         window->show();
@@ -113,32 +116,35 @@ private slots:
         press();
         QCOMPARE(window->exerciseOnScreen().Outcome, rlc::TOutcome::Viewed);
 
+        // Every row names the session, the number format it was typed in and the version.
+        const QByteArray tail = ",2,\"session-2\",\".\",\",\",\"" + Version() + "\"\r\n";
         const QByteArray expected =
-            R"("sequence","time","outcome","circuit","case","seed","exercise",)"
+            QByteArray(R"("sequence","time","outcome","circuit","case","seed","exercise",)"
             R"("VS","R","L","C","XL","XC","Z","fr","I","Q","BW","fL","fH","VL or IL","VC or IC",)"
             R"("typed L","typed C","typed XL","typed XC","typed Z","typed fr","typed I","typed Q",)"
             R"("typed BW","typed fL","typed fH","typed VL or IL","typed VC or IC",)"
             R"("right L","right C","right XL","right XC","right Z","right fr","right I","right Q",)"
             R"("right BW","right fL","right fH","right VL or IL","right VC or IC",)"
-            R"("all right","questions","correct","success")" "\r\n"
+            R"("all right","questions","correct","success","schema","session","decimal separator",)"
+            R"("group separator","version")" "\r\n") +
             R"(1,"2027-03-28T01:30:00+01:00","judged","series RLC",2,20261222,1,180,30,0.5,)"
             R"(18.0533985154416,166.42000000000002,166.42,30,53,6,5.5473333333333334,9.554140127388536,)"
             R"(48.22292993630573,57.77707006369427,998.5200000000001,998.52,"0.5","18.05","166.42",)"
             R"("166.42","30","53","6","5.55","9.55","48.22","57.78","998.52","998.52",1,1,1,1,1,1,1,1,)"
-            R"(1,1,1,1,1,1,1,1,100)" "\r\n"
+            R"(1,1,1,1,1,1,1,1,100)" + tail +
             R"(2,"2027-03-28T01:50:00+01:00","judged","series RLC",3,20261222,2,210,350,)"
             R"(0.6260740299984624,20,176.9285208775655,176.92852087756546,350,45,0.6,)"
             R"(0.5055100596501871,89.01899999999998,0.4905000000000115,89.50949999999999,)"
             R"(106.1571125265393,106.15711252653928,"0.63","20","1","176.93","","45","0.6","+0.51",)"
-            R"("-.5","0.49","89.51","106.16","106.16",1,1,0,1,0,1,1,1,0,1,1,1,1,0,2,1,50)" "\r\n"
+            R"("-.5","0.49","89.51","106.16","106.16",1,1,0,1,0,1,1,1,0,1,1,1,1,0,2,1,50)" + tail +
             R"(3,"2027-03-28T03:10:00+02:00","viewed","series RLC",2,20261222,3,20,740,0.8,)"
             R"(1.2227536657024094,808.864,808.864,740,161,0.02702702702702703,1.0930594594594596,)"
             R"(147.29299363057322,87.35350318471339,234.6464968152866,21.86118918918919,)"
-            R"(21.86118918918919,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" "\r\n"
+            R"(21.86118918918919,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" + tail +
             R"(4,"2027-03-28T03:30:00+02:00","viewed","parallel RLC",1,20261222,4,70,430,0.5,10,)"
             R"(223.60679774997902,223.60679774997894,429.99999999999994,71.2123559713309,)"
             R"(0.16279069767441862,1.9230184606498186,37.031550881350924,52.69658053065543,)"
-            R"(89.72813141200635,0.31304951684997046,0.3130495168499706,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" "\r\n";
+            R"(89.72813141200635,0.31304951684997046,0.3130495168499706,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" + tail;
         QCOMPARE(window->sessionRecord().csv(), expected);
         QCOMPARE(dialogs.shown.size(), size_t(1));
 
@@ -294,6 +300,76 @@ private slots:
         QCOMPARE(ReadAll(second), window->sessionRecord().csv());
         QCOMPARE(ReadAll(first), firstRecord);
         QVERIFY(dialogs.shown.empty());
+    }
+
+    // Typed while the button reads Check, View on (View), View off again (Next), Next: the
+    // first exercise ends in a left row with what was typed, in the journal and in the saved
+    // record. Test > New and closing the window leave an exercise alike.
+    void anExerciseMovedOnFromIsLeft()
+    {
+        TDialogRecorder dialogs;
+        open();
+        const QString folder = dir->path(QStringLiteral("journals"));
+        window->sessionRecord().keepJournal(folder);
+        press();
+        type(rlc::posXL, QStringLiteral("12.5"));
+        type(rlc::posZ, QStringLiteral("=1+2"));
+        window->mOptionsView->trigger();
+        QCOMPARE(window->btStart->text(), QStringLiteral("View"));
+        type(rlc::posXC, QStringLiteral("3"));
+        window->mOptionsView->trigger();
+        QCOMPARE(window->btStart->text(), QStringLiteral("Next"));
+        press();
+        QCOMPARE(window->exerciseOnScreen().Number, 2);
+        QCOMPARE(record().Rows().size(), size_t(1));
+        const rlc::TRecordRow& row = record().Rows()[0];
+        QCOMPARE(row.Exercise.Outcome, rlc::TOutcome::Left);
+        QCOMPARE(row.Exercise.Number, 1);
+        QCOMPARE(row.Exercise.Typed[rlc::posXL], std::string("12.5"));
+        QCOMPARE(row.Exercise.Typed[rlc::posXC], std::string("3"));
+        QCOMPARE(row.Session, std::string("session-2"));
+        const QByteArray line = QByteArray::fromStdString(rlc::RecordLine(row));
+        QVERIFY2(line.contains(",\"left\",\"series RLC\",2,20261222,1,"), line.constData());
+        QVERIFY2(line.contains("\"12.5\",\"3\",\"'=1+2\",\"53\",\"\""), line.constData());
+        // No verdicts and no score: thirteen, one and three empty fields before the schema.
+        QVERIFY2(line.contains(",,,,,,,,,,,,,,,,,,2,\"session-2\""), line.constData());
+        const QString journal = window->sessionRecord().journalPath();
+        QCOMPARE(ReadAll(journal), window->sessionRecord().csv());
+        const QString saved = dir->path(QStringLiteral("record.csv"));
+        {
+            TChooser chooser(saved);
+            window->mTestSaveRecord->trigger();
+        }
+        QCOMPARE(ReadAll(saved), window->sessionRecord().csv());
+        QVERIFY(ReadAll(saved).endsWith(line));
+        // The score counts it in no way: posed, so asked, but neither right nor wrong.
+        QCOMPARE(window->questionCount(), 2);
+        QCOMPARE(window->correctCount(), 0);
+        QVERIFY(window->edCorrect->text().isEmpty());
+
+        // Test > New: exercise 2, typed into, is left in the old journal.
+        type(rlc::posI, QStringLiteral("0.5"));
+        window->mTestNew->trigger();
+        const QList<QByteArray> old = ReadAll(journal).split('\n');
+        QCOMPARE(old.size(), 4); // header, two rows, and nothing after the last line end
+        QVERIFY2(old[2].contains(",\"left\",") && old[2].contains("\"0.5\"") &&
+                     old[2].contains("\"session-2\""),
+                 old[2].constData());
+        QVERIFY(record().Rows().empty());
+
+        // Closing the window: the exercise being answered is left in the new journal.
+        press();
+        type(rlc::posXL, QStringLiteral("7"));
+        window->close();
+        QCOMPARE(record().Rows().size(), size_t(1));
+        QCOMPARE(record().Rows()[0].Exercise.Outcome, rlc::TOutcome::Left);
+        QCOMPARE(record().Rows()[0].Session, std::string("session-3"));
+        const QString second = window->sessionRecord().journalPath();
+        QVERIFY(second != journal);
+        QCOMPARE(ReadAll(second), window->sessionRecord().csv());
+        // Only the confirmation of the save was shown.
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].icon, QMessageBox::Information);
     }
 
     void journalThatCannotBeWrittenIsReportedOnce()
