@@ -393,6 +393,24 @@ private slots:
         QVERIFY(WholeInView(*area, *help.btClose));
     }
 
+    // A window still open when the program ends is never hidden first; its place is kept
+    // all the same.
+    void placeKeptWhenTheProgramEndsWithTheWindowOpen()
+    {
+        const QRect free = Screen().availableGeometry();
+        TfHelp help;
+        ShowAndWait(help);
+        help.move(free.topLeft() + QPoint(30, 10));
+        QVERIFY(!Settings::WindowPlace(QStringLiteral("help")));
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        QVERIFY(help.isVisible());
+        const auto place = Settings::WindowPlace(QStringLiteral("help"));
+        QVERIFY(place);
+        QCOMPARE(place->Position, free.topLeft() + QPoint(30, 10));
+        // Only moved: the size kept is the design's, whatever a small screen cut it to.
+        QCOMPARE(place->Size, QSize(789, 505));
+    }
+
     void rememberedPlaceOnAScreenNowSmaller()
     {
         const QRect free = Screen().availableGeometry();

@@ -4,15 +4,16 @@
 # the work area and its design scrolls to the focused button; on a 1366x768 laptop at
 # scale 1 with a panel at the bottom, the Solution window opens in the work area; and there
 # under openbox, whose frame is known only once the window is mapped, the whole frame of the
-# Solution window, title bar and all, lies on the screen. With QUORVEL_SHOTS set to a
-# folder, the screenshots are kept there.
+# Solution window, title bar and all, lies on the screen. On 1280x720, the place the user
+# gives the help window comes back at the next start. With QUORVEL_SHOTS set to a folder,
+# the screenshots are kept there.
 # usage: workarea_test.sh <quorvel binary> <data directory>
 set -euo pipefail
 
 if [ -z "${WORKAREA_CASE:-}" ]; then
   # Without a window manager nothing overwrites the work area that the test sets; -noreset
   # keeps it on the root window after xprop, the server's first client, is gone.
-  for case in 1400x900 1366x768 1366x768-openbox; do
+  for case in 1400x900 1366x768 1366x768-openbox 1280x720-restore; do
     WORKAREA_CASE=$case xvfb-run -a -n $((RANDOM % 900 + 100)) \
       -s "-noreset -screen 0 ${case%-*}x24" "$0" "$@"
   done
@@ -80,6 +81,15 @@ open_solution() {
   window_geometry '^Solution of exercise 1'
 }
 
+# Help > Help, the fourth menu; sets HELP and the window's geometry.
+open_help() {
+  xdotool mousemove --window "$1" 245 10 click 1
+  sleep 0.5
+  xdotool key Down Return
+  window_geometry '^Resonance RLC circuits - Application Help\.$'
+  HELP=$WINDOW
+}
+
 cd "$datadir"
 case $WORKAREA_CASE in
 1400x900)
@@ -115,6 +125,25 @@ case $WORKAREA_CASE in
   X=$((X - left)) Y=$((Y - top)) WIDTH=$((WIDTH + left + right)) HEIGHT=$((HEIGHT + top + bottom))
   within_work_area "the Solution window's frame"
   shot solution-1366x768-openbox.png
+  ;;
+1280x720-restore)
+  reserve 0 0 1280 720
+  "$binary" &
+  pid=$!
+  window_geometry '^Electronics: RLC circuits$'
+  open_help "$WINDOW"
+  xdotool windowmove "$HELP" 300 150 windowsize "$HELP" 500 300
+  sleep 0.5
+  # Escape hides the help window, which keeps its place.
+  xdotool windowfocus "$HELP" key Escape
+  sleep 0.5
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  "$binary" &
+  pid=$!
+  window_geometry '^Electronics: RLC circuits$'
+  open_help "$WINDOW"
+  [ "$X,$Y ${WIDTH}x$HEIGHT" = "300,150 500x300" ] || fail "the help window came back at $X,$Y ${WIDTH}x$HEIGHT"
   ;;
 esac
 kill "$pid"
