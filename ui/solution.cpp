@@ -32,8 +32,6 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     chartArea->layout()->addWidget(Chart);
     setTabOrder(tvSteps, Chart);
     setTabOrder(Chart, btClose);
-    // The area under the table takes room only once something is placed in it.
-    chartArea->setVisible(chartArea->layout()->count() > 0);
     showExercise({});
 }
 

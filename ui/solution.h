@@ -29,7 +29,7 @@ protected:
 
 private:
     rlc::TExerciseOnScreen Shown;
-    rlc::TNumberFormat NumberFormat; // also for whatever is placed under the table
+    rlc::TNumberFormat NumberFormat; // also for the chart's tick labels
     TSolutionModel* Model = nullptr;
     TResonanceChart* Chart = nullptr;
 };
