@@ -100,7 +100,9 @@ TJournalFolder JournalDirectory() { return JournalFolderFrom(std::getenv("XDG_DA
 
 bool IsJournalName(const QString& fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^journal-[0-9]{8}-[0-9]{6}(-[0-9]+)?\\.csv$"));
+    // One per thread: the clean-up matches on a thread of its own, and a shared one would
+    // compile its pattern lazily on two at once.
+    static thread_local const QRegularExpression pattern(QStringLiteral("^journal-[0-9]{8}-[0-9]{6}(-[0-9]+)?\\.csv$"));
     return pattern.match(fileName).hasMatch();
 }
 

@@ -35,6 +35,11 @@ sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 menubar=$((HEIGHT - 452))
 
+# The clean-up runs after the window at idle priority: on a busy machine it may take a while.
+for _ in $(seq 100); do
+  [ -e "$journals/journal-20200101-120000.csv" ] || break
+  sleep 0.1
+done
 [ ! -e "$journals/journal-20200101-120000.csv" ] || fail "a journal of 40 days was not removed"
 [ -e "$journals/journal-20200201-120000.csv" ] || fail "a journal of 10 days was removed"
 [ -e "$journals/notes.csv" ] || fail "a file that is no journal was removed"
