@@ -416,9 +416,14 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(now.addDays(-f.ageDays).addSecs(-60), QFileDevice::FileModificationTime));
         }
+        // Journal names that are no files of ours: a link (to an old file) and a folder.
+        QVERIFY(QFile::link(dir->path("notes.csv"), dir->path("journal-20270401-101501.csv")));
+        QVERIFY(QDir().mkdir(dir->path("journal-20270401-101502.csv")));
         RemoveOldJournals(FileSystemPath(dir->path(QStringLiteral("."))), now);
         for (const TFile& f : files)
             QVERIFY2(QFile::exists(dir->path(QString::fromLatin1(f.name))) == f.kept, f.name);
+        QVERIFY(QFileInfo(dir->path("journal-20270401-101501.csv")).isSymLink());
+        QVERIFY(QFileInfo(dir->path("journal-20270401-101502.csv")).isDir());
         RemoveOldJournals(FileSystemPath(dir->path(QStringLiteral("missing"))), now);
         RemoveOldJournals({}, now);
     }
