@@ -1,9 +1,14 @@
 #include "workedsolution.h"
 
 #include "entry.h"
+#include "rational.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace rlc {
 
@@ -174,40 +179,244 @@ void InReadingOrder(TSolutionStep& step)
     step.Operands = std::move(operands);
 }
 
-constexpr int MostDecimals = 10;
+constexpr int FewestDecimals = 4;
+constexpr int MostDecimals = 15;
+constexpr int ShortestDecimals = -1;
 
-std::vector<double> RoundedOperands(const TSolutionStep& step, int decimals)
+// The double with `decimals` decimals, correctly rounded, trailing zeros dropped; with
+// ShortestDecimals, the shortest decimal that reads back as the same double. A point as the
+// separator, never an exponent.
+std::string DecimalText(double x, int decimals)
 {
-    std::vector<double> values;
-    for (const TOperand& o : step.Operands) {
-        const double shown = ReadEntry(FormatValue(o.Shown, decimals));
-        values.push_back(o.InFarads ? shown * 1e-6 : shown);
+    std::array<char, 400> buffer{};
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    const std::to_chars_result r =
+        decimals == ShortestDecimals ? std::to_chars(first, last, x, std::chars_format::fixed)
+                                     : std::to_chars(first, last, x, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        throw std::runtime_error("an operand could not be written");
+    std::string text(first, r.ptr);
+    if (decimals != ShortestDecimals && text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
     }
-    return values;
+    if (text == "-0")
+        text = "0";
+    return text;
 }
 
-// A reader rounding the recomputed value to hundredths lands on the result: within half a
-// hundredth of it, an exact half counting for either neighbour.
-bool LandsOn(double recomputed, double result)
+std::string Localized(std::string text, const TNumberFormat& fmt)
 {
-    return std::abs(recomputed * 100 - std::nearbyint(result * 100)) <= 0.5 + 1e-9;
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, fmt.DecimalSeparator);
+    return text;
 }
 
-// Four decimals, unless the line recomputed from operands rounded that far would miss its
-// result (a small L multiplied up to a reactance does).
-int ShownDecimals(const TSolutionStep& step)
+int WrittenDecimals(const TSolutionStep& step) { return step.Shortest ? ShortestDecimals : step.Decimals; }
+
+// The value read off the line's text for each operand, in farads where it enters so.
+double ReadBack(const TOperand& o, int decimals)
 {
-    int d = 4;
-    while (d < MostDecimals && !LandsOn(Evaluate(step, RoundedOperands(step, d)), step.Result))
-        ++d;
-    return d;
+    const double shown = ReadEntry(DecimalText(o.Shown, decimals));
+    return o.InFarads ? shown * 1e-6 : shown;
+}
+
+// A double and a bound on its distance from the exact decimal value it stands for.
+struct TBounded {
+    double Value = 0;
+    double Error = 0;
+};
+
+// Twice the unit roundoff: every rounding below is charged a full unit, a margin that also
+// covers the roundings of the bounds themselves.
+constexpr double Roundoff = 0x1p-52;
+
+TBounded Bounded(double value, double error) { return {value, error + std::abs(value) * Roundoff}; }
+
+TBounded EvalBounded(const TSolutionStep& step, int index, std::span<const TBounded> operands)
+{
+    const TTerm& t = step.Terms.at(static_cast<std::size_t>(index));
+    constexpr double Unbounded = std::numeric_limits<double>::infinity();
+    switch (t.Kind) {
+    case TTermKind::Operand:
+        return operands[static_cast<std::size_t>(t.Operand)];
+    case TTermKind::Constant:
+        return Bounded(t.Value, 0);
+    case TTermKind::Square: {
+        const TBounded x = EvalBounded(step, t.Left, operands);
+        return Bounded(x.Value * x.Value, 2 * std::abs(x.Value) * x.Error + x.Error * x.Error);
+    }
+    case TTermKind::SquareRoot: {
+        // |√a − √x| = |a − x| ÷ (√a + √x) ≤ |a − x| ÷ √a
+        const TBounded x = EvalBounded(step, t.Left, operands);
+        if (!(x.Value > 0))
+            return {std::sqrt(x.Value), Unbounded};
+        const double root = std::sqrt(x.Value);
+        return Bounded(root, x.Error / root);
+    }
+    default:
+        break;
+    }
+    const TBounded a = EvalBounded(step, t.Left, operands);
+    const TBounded b = EvalBounded(step, t.Right, operands);
+    switch (t.Kind) {
+    case TTermKind::Add: return Bounded(a.Value + b.Value, a.Error + b.Error);
+    case TTermKind::Subtract: return Bounded(a.Value - b.Value, a.Error + b.Error);
+    case TTermKind::Multiply:
+        return Bounded(a.Value * b.Value,
+                       std::abs(a.Value) * b.Error + std::abs(b.Value) * a.Error + a.Error * b.Error);
+    default: {
+        const double divisor = std::abs(b.Value);
+        if (!(divisor > b.Error))
+            return {a.Value / b.Value, Unbounded};
+        return Bounded(a.Value / b.Value,
+                       (a.Error * divisor + std::abs(a.Value) * b.Error) / (divisor * (divisor - b.Error)));
+    }
+    }
+}
+
+// The exact value of a line as written lies in [Low, High]; the two differ only below a root.
+struct TExactRange {
+    TRational Low, High;
+};
+
+TExactRange EvalExact(const TSolutionStep& step, int index, const std::vector<TRational>& operands,
+                      std::span<const double> near)
+{
+    const TTerm& t = step.Terms.at(static_cast<std::size_t>(index));
+    switch (t.Kind) {
+    case TTermKind::Operand: {
+        const TRational& x = operands[static_cast<std::size_t>(t.Operand)];
+        return {x, x};
+    }
+    case TTermKind::Constant: {
+        // As written: 6.28 is six point two eight, not the double nearest it.
+        const TRational x = t.Text.empty() ? DecimalValue(FormatValue(t.Value, 4)) : DoubleValue(t.Value);
+        return {x, x};
+    }
+    case TTermKind::SquareRoot: {
+        const TExactRange x = EvalExact(step, t.Left, operands, near);
+        const double guess = Eval(step, t.Left, near);
+        TExactRange root;
+        TRational unused;
+        SquareRootBounds(x.Low, guess, root.Low, unused);
+        SquareRootBounds(x.High, guess, unused, root.High);
+        return root;
+    }
+    default:
+        break;
+    }
+    const TExactRange a = EvalExact(step, t.Left, operands, near);
+    const TExactRange b = t.Kind == TTermKind::Square ? a : EvalExact(step, t.Right, operands, near);
+    auto extremes = [](std::initializer_list<TRational> values) {
+        TExactRange r{*values.begin(), *values.begin()};
+        for (const TRational& v : values) {
+            if (Compare(v, r.Low) < 0) r.Low = v;
+            if (Compare(v, r.High) > 0) r.High = v;
+        }
+        return r;
+    };
+    switch (t.Kind) {
+    case TTermKind::Add: return {a.Low + b.Low, a.High + b.High};
+    case TTermKind::Subtract: return {a.Low - b.High, a.High - b.Low};
+    case TTermKind::Square:
+    case TTermKind::Multiply:
+        return extremes({a.Low * b.Low, a.Low * b.High, a.High * b.Low, a.High * b.High});
+    default:
+        if (Compare(b.Low, TRational{}) <= 0 && Compare(b.High, TRational{}) >= 0)
+            throw std::domain_error("a divisor that may be zero");
+        return extremes({a.Low / b.Low, a.Low / b.High, a.High / b.Low, a.High / b.High});
+    }
+}
+
+// A teacher redoes each line by hand from its numbers as written, in exact decimals, and must
+// land on the shown result whatever rounding rule they use: so the line's exact value has to
+// lie strictly within half a hundredth of the shown result, a tie being left to the rule.
+// The doubles read off the line, with a bound on how far their roundings can carry them,
+// decide nearly every line; one that they leave in doubt is worked out exactly. Where even the
+// shortest round-trip operands miss, the program's own rounding at every step has crossed a
+// half hundredth, and the line can only read "≈".
+std::vector<std::string> Written(const TSolutionStep& step, int decimals)
+{
+    std::vector<std::string> texts;
+    for (const TOperand& o : step.Operands)
+        texts.push_back(DecimalText(o.Shown, decimals));
+    return texts;
+}
+
+bool WorksOut(const TSolutionStep& step, const std::vector<std::string>& written)
+{
+    std::vector<double> read;
+    std::vector<TBounded> operands;
+    for (std::size_t i = 0; i < step.Operands.size(); ++i) {
+        const TOperand& o = step.Operands[i];
+        read.push_back(ReadEntry(written[i]) * (o.InFarads ? 1e-6 : 1));
+        // Read correctly rounded; in farads once more through the double 1e-6 and a product.
+        operands.push_back(Bounded(read.back(), std::abs(read.back()) * (o.InFarads ? 2 : 0) * Roundoff));
+    }
+    const int root = static_cast<int>(step.Terms.size()) - 1;
+    const TBounded line = EvalBounded(step, root, operands);
+    const std::string result = FormatValue(step.Result, 2);
+    const double shown = ReadEntry(result);
+    const double slack = 2 * line.Error + (std::abs(line.Value) + std::abs(shown) + 0.01) * 4 * Roundoff;
+    const double distance = std::abs(line.Value - shown);
+    if (distance + slack < 0.005)
+        return true;
+    if (distance - slack > 0.005)
+        return false;
+
+    std::vector<TRational> exact;
+    for (std::size_t i = 0; i < step.Operands.size(); ++i) {
+        const TRational value = DecimalValue(written[i]);
+        exact.push_back(step.Operands[i].InFarads ? value * DecimalValue("1E-6") : value);
+    }
+    const TExactRange value = EvalExact(step, root, exact, read);
+    const TRational target = DecimalValue(result);
+    const TRational half = DecimalValue("0.005");
+    return Compare(value.Low, target - half) > 0 && Compare(value.High, target + half) < 0;
+}
+
+void ChooseNotation(TSolutionStep& step)
+{
+    std::vector<std::string> missed; // a line that reads the same misses the same
+    for (int d = FewestDecimals; d <= MostDecimals; ++d) {
+        std::vector<std::string> written = Written(step, d);
+        if (written != missed && WorksOut(step, written)) {
+            step.Decimals = d;
+            return;
+        }
+        missed = std::move(written);
+    }
+    step.Decimals = MostDecimals;
+    step.Shortest = true;
+    const std::vector<std::string> written = Written(step, ShortestDecimals);
+    step.Approximate = written == missed || !WorksOut(step, written);
 }
 
 } // namespace
 
 std::vector<double> ShownOperands(const TSolutionStep& step)
 {
-    return RoundedOperands(step, step.Decimals);
+    std::vector<double> values;
+    for (const TOperand& o : step.Operands)
+        values.push_back(ReadBack(o, WrittenDecimals(step)));
+    return values;
+}
+
+std::string OperandText(const TOperand& operand, const TSolutionStep& step, const TNumberFormat& fmt)
+{
+    const std::string shown = Localized(DecimalText(operand.Shown, WrittenDecimals(step)), fmt);
+    return operand.InFarads ? shown + " × 10⁻⁶" : shown;
+}
+
+std::string NumbersText(const TSolutionStep& step, const TNumberFormat& fmt)
+{
+    const std::string line =
+        RenderFormula(step, [&](const TOperand& o) { return OperandText(o, step, fmt); }, fmt);
+    return line + (step.Approximate ? " ≈*" : " =");
 }
 
 TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers& a)
@@ -225,7 +434,7 @@ TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers&
         TStepBuilder b(st);
         build(b);
         InReadingOrder(st);
-        st.Decimals = ShownDecimals(st);
+        ChooseNotation(st);
         s.Steps.push_back(std::move(st));
     };
     // The capacitance in farads as the computation holds it: converted from the given

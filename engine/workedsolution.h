@@ -38,9 +38,12 @@ struct TSolutionStep {
     std::vector<TOperand> Operands;
     std::vector<TTerm> Terms; // the root is the last term
     double Result = 0;        // the exercise's answer at Position, the value it was judged with
-    // Decimals the operands are shown with: four, or more where the line recomputed from
-    // operands rounded to four would not give its result at two decimals.
+    // How the operands are written: with Decimals decimals (4 to 15), or, where Shortest, each
+    // as the shortest decimal that reads back as its double. Approximate: even so the line
+    // does not work out to its result, and shows "≈" instead of "=".
     int Decimals = 4;
+    bool Shortest = false;
+    bool Approximate = false;
 };
 
 struct TSolution {
@@ -61,6 +64,15 @@ double Evaluate(const TSolutionStep& step, std::span<const double> operands);
 // The operands as a reader takes them off the line: rounded to the step's decimals, the
 // capacitance converted to farads where it enters so.
 std::vector<double> ShownOperands(const TSolutionStep& step);
+
+// An operand as the line writes it: "0.2083", the capacitance in microfarads, followed by
+// " × 10⁻⁶" where it enters in farads.
+std::string OperandText(const TOperand& operand, const TSolutionStep& step,
+                        const TNumberFormat& fmt = {});
+
+// The line with its numbers, as the worked solution shows it beside the result:
+// "6.28 × 71.2124 × 0.5 =", or "… ≈*" where it is Approximate.
+std::string NumbersText(const TSolutionStep& step, const TNumberFormat& fmt = {});
 
 // The right-hand side of the formula, each operand written by operandText and each constant
 // in the number format; brackets only where the order of the operations needs them, an

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 TSolutionModel::TSolutionModel(const rlc::TNumberFormat& NumberFormat, QObject* parent)
     : QAbstractTableModel(parent), NumberFormat(NumberFormat)
 {
@@ -34,10 +36,6 @@ void TSolutionModel::AddVerdict(const rlc::TExerciseOnScreen& exercise, TRow& ro
     row.Text[colTyped] = WithControlPictures(typed);
     row.TypedSpoken = typed.isEmpty() ? tr("nothing") : row.Text[colTyped];
     row.Judged = true;
-    if (row.Position < rlc::FirstJudgedPosition) {
-        row.Text[colVerdict] = tr("not judged");
-        return;
-    }
     row.Right = exercise.Right[row.Position];
     row.Text[colVerdict] = row.Right ? tr("Right") : tr("Wrong");
 }
@@ -51,7 +49,8 @@ TSolutionModel::TRow TSolutionModel::GivenRow(const rlc::TExerciseOnScreen& exer
     row.Text[colQuantity] = name.Symbol + QStringLiteral(", ") + name.Name;
     row.Text[colFormula] = tr("given");
     row.Text[colResult] = WithUnit(Value(exercise.Answers[pos], 2), name.Unit);
-    AddVerdict(exercise, row);
+    // Nobody typed a given value, so no verdict claims so; the judging still counts it.
+    row.Text[colTyped] = tr("given");
     return row;
 }
 
@@ -64,11 +63,8 @@ TSolutionModel::TRow TSolutionModel::StepRow(const rlc::TExerciseOnScreen& exerc
     row.Text[colQuantity] = name.Symbol + QStringLiteral(", ") + name.Name;
     row.Text[colFormula] =
         QString::fromStdString(rlc::FormulaText(step, exercise.CircuitType, NumberFormat));
-    const auto number = [&](const rlc::TOperand& o) {
-        const std::string shown = rlc::FormatValue(o.Shown, step.Decimals, NumberFormat);
-        return o.InFarads ? shown + " µF × 10⁻⁶" : shown;
-    };
-    row.Text[colNumbers] = QString::fromStdString(rlc::RenderFormula(step, number, NumberFormat));
+    row.Text[colNumbers] = QString::fromStdString(rlc::NumbersText(step, NumberFormat));
+    row.Approximate = step.Approximate;
     // The answer as the judging renders it, so the solution never disagrees with a red box.
     row.Text[colResult] = WithUnit(Value(step.Result, 2), name.Unit);
     AddVerdict(exercise, row);
@@ -114,7 +110,7 @@ QVariant TSolutionModel::data(const QModelIndex& index, int role) const
             return row.TypedSpoken;
         return row.Text[column];
     case Qt::ForegroundRole:
-        if (column == colVerdict && row.Judged && row.Position >= rlc::FirstJudgedPosition)
+        if (column == colVerdict && row.Judged)
             // Darker than the boxes' red and lime, to stay readable as text on white.
             return row.Right ? QColor(0x00, 0x70, 0x00) : QColor(0xC0, 0x00, 0x00);
         return {};
@@ -140,4 +136,9 @@ QVariant TSolutionModel::headerData(int section, Qt::Orientation orientation, in
     case colVerdict: return tr("Verdict");
     default: return {};
     }
+}
+
+bool TSolutionModel::hasApproximateLine() const
+{
+    return std::any_of(rows_.begin(), rows_.end(), [](const TRow& row) { return row.Approximate; });
 }

@@ -24,6 +24,8 @@ public:
     // solution is never shown while the exercise can still be answered.
     void setExercise(const rlc::TExerciseOnScreen& exercise);
     bool hasSolution() const { return !rows_.empty(); }
+    // Some line does not work out exactly even with its operands in full, and reads "≈".
+    bool hasApproximateLine() const;
     rlc::TPosition positionOfRow(int row) const { return rows_.at(static_cast<std::size_t>(row)).Position; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -38,6 +40,7 @@ private:
         QString TypedSpoken; // what a screen reader says for the typed cell
         bool Judged = false;
         bool Right = false;
+        bool Approximate = false;
     };
     TRow GivenRow(const rlc::TExerciseOnScreen& exercise, rlc::TPosition pos) const;
     TRow StepRow(const rlc::TExerciseOnScreen& exercise, const rlc::TSolutionStep& step) const;
