@@ -33,6 +33,7 @@ struct TExerciseOnScreen {
     TFieldTexts Typed;
     TByPosition<bool> Right;
     bool AllRight = false;
+    int RightValues = 0; // of the values to fill in, judged right
     TScore Score;
 
     bool Posed() const { return Number > 0; }

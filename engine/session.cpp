@@ -135,6 +135,7 @@ TChanges TSession::TestNew()
     OnScreen.Typed = {};
     OnScreen.Right = {};
     OnScreen.AllRight = false;
+    OnScreen.RightValues = 0;
     OnScreen.Score = {};
     NewSessionId();
     changes.Cleared = true;
@@ -198,7 +199,7 @@ TChanges TSession::Judge()
     TChanges changes;
     TJudgement judgement;
     try {
-        judgement = JudgeExercise(OnScreen.Typed, Answers, NumberFormat);
+        judgement = JudgeExercise(OnScreen.Typed, Answers, OnScreen.GivenCase, NumberFormat);
     } catch (const EEntryError& error) {
         changes.EntryError = error;
         return changes;
@@ -210,6 +211,7 @@ TChanges TSession::Judge()
     OnScreen.Outcome = TOutcome::Judged;
     OnScreen.Right = judgement.Right;
     OnScreen.AllRight = judgement.AllRight;
+    OnScreen.RightValues = judgement.RightValues;
     OnScreen.QuestionCount = QuestionCount;
     OnScreen.CorrectCount = CorrectCount;
     OnScreen.Score = Score;

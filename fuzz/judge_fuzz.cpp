@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rlc::TStdRandomSource rnd(in.Seed);
     rlc::TValues values;
     rlc::TAnswers answers;
-    rlc::GenerateExercise(enabled, rnd, values, answers);
+    const rlc::TGivenCase GivenCase = rlc::GenerateExercise(enabled, rnd, values, answers).GivenCase;
 
     rlc::TFieldTexts texts;
     const std::string_view lines(reinterpret_cast<const char*>(data + Header), size - Header);
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     rlc::TJudgement j;
     try {
-        j = rlc::JudgeExercise(texts, answers, fmt);
+        j = rlc::JudgeExercise(texts, answers, GivenCase, fmt);
     } catch (const rlc::EEntryError& e) {
         if (!failing)
             Fail(texts, answers, std::string("raised \"") + e.what() + "\" for box " + std::to_string(e.Position));
@@ -186,6 +186,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (j.AllRight != allRight)
         Fail(texts, answers, allRight ? "judged wrong, all are right" : "judged all right");
+    int rightValues = 0;
+    for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i)
+        rightValues += rightBoxes[i] && !rlc::IsGiven(i, GivenCase);
+    if (j.RightValues != rightValues)
+        Fail(texts, answers, std::to_string(j.RightValues) + " right values counted, " +
+                                 std::to_string(rightValues) + " are right");
     rlc::TFieldTexts corrected = texts;
     for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
         const std::string box = "box " + std::to_string(i);
@@ -206,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         corrected[i] = shown;
     }
 
-    const rlc::TJudgement again = rlc::JudgeExercise(corrected, answers, fmt);
+    const rlc::TJudgement again = rlc::JudgeExercise(corrected, answers, GivenCase, fmt);
     if (!again.AllRight)
         Fail(corrected, answers, "the corrected boxes are not all right");
     for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i)

@@ -1,6 +1,7 @@
 #include "solution.h"
 
 #include "design.h"
+#include "judging.h"
 #include "quantitynames.h"
 #include "resonancechart.h"
 #include "resonancecurve.h"
@@ -45,6 +46,11 @@ void TfSolution::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QString TfSolution::rightValuesText(int right)
+{
+    return tr("%1 of %2 right").arg(right).arg(rlc::ValuesToFill);
+}
+
 void TfSolution::showExercise(const rlc::TExerciseOnScreen& exercise)
 {
     Shown = exercise;
@@ -60,9 +66,12 @@ void TfSolution::showExercise(const rlc::TExerciseOnScreen& exercise)
         setWindowTitle(what);
         setAccessibleName(what);
         const bool judged = exercise.Outcome == rlc::TOutcome::Judged;
-        laExercise->setText(tr("Exercise %1: %2 %3")
-                                .arg(exercise.Number)
-                                .arg(title, judged ? tr("(checked)") : tr("(results viewed, not checked)")));
+        laExercise->setText(judged ? tr("Exercise %1: %2 (checked), %3")
+                                         .arg(exercise.Number)
+                                         .arg(title, rightValuesText(exercise.RightValues))
+                                   : tr("Exercise %1: %2 (results viewed, not checked)")
+                                         .arg(exercise.Number)
+                                         .arg(title));
         laNote->setText(tr("The numbers in the formulas are rounded, to as many "
                            "decimals as each line needs to be worked out again by "
                            "hand; the program computes with full precision."));
@@ -74,5 +83,13 @@ void TfSolution::showExercise(const rlc::TExerciseOnScreen& exercise)
         laNote->setText(tr("The solution appears once the exercise is checked."));
     }
     laExercise->setVisible(!laExercise->text().isEmpty());
+    laFootnote->setText(Model->hasApproximateLine()
+                            ? tr("≈*: this line does not work out exactly by hand, even with its "
+                                 "numbers written in full. Its exact value lies on half a hundredth, "
+                                 "or just across one; the result shown is the one the program's "
+                                 "rounding gives (a half to the even hundredth, on the binary "
+                                 "values it computes with), and the one the judging accepts.")
+                            : QString());
+    laFootnote->setVisible(!laFootnote->text().isEmpty());
     tvSteps->resizeColumnsToContents();
 }

@@ -21,6 +21,8 @@ public:
     // Fills the window for a judged or viewed exercise and empties it for any other.
     void showExercise(const rlc::TExerciseOnScreen& exercise);
     TSolutionModel* model() const { return Model; }
+    // How close a judged exercise came: "7 of 11 right", counting the values to fill in.
+    static QString rightValuesText(int right);
     TResonanceChart* chart() const { return Chart; }
 
 protected:

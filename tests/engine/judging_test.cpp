@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace rlc {
 namespace {
@@ -178,7 +180,7 @@ struct JudgingFixture : testing::Test {
 TEST_F(JudgingFixture, AllRightKeepsEveryText)
 {
     texts[posQ] = "12,3713"; // more decimals, the same at two
-    const TJudgement j = JudgeExercise(texts, answers, Comma);
+    const TJudgement j = JudgeExercise(texts, answers, 1, Comma);
     EXPECT_TRUE(j.AllRight);
     for (int pos = 1; pos <= PositionCount; ++pos)
         EXPECT_FALSE(j.Corrections[pos]) << pos;
@@ -190,12 +192,41 @@ TEST_F(JudgingFixture, WrongAndEmptyBoxesGetTheirAnswer)
     texts[posVIC] = "";
     texts[posVS] = "garbage";  // VS and R are never judged
     texts[posR] = "";
-    const TJudgement j = JudgeExercise(texts, answers, Comma);
+    const TJudgement j = JudgeExercise(texts, answers, 1, Comma);
     EXPECT_FALSE(j.AllRight);
     EXPECT_EQ(j.Corrections[posXL], FormatValue(answers[posXL], 2, Comma));
     EXPECT_EQ(j.Corrections[posVIC], "18,56");
     for (int pos : {posVS, posR, posL, posC, posXC, posFH, posVIL})
         EXPECT_FALSE(j.Corrections[pos]) << pos;
+}
+
+// How close the student came: the right ones among the eleven values to fill in, the two
+// given ones judged but never counted.
+TEST_F(JudgingFixture, CountsTheRightValuesAmongThoseToFillIn)
+{
+    struct Row {
+        TGivenCase givenCase;
+        std::vector<int> wrong; // positions typed wrong or left empty
+        int right;
+    };
+    const Row rows[] = {
+        {1, {}, 11},
+        {2, {posXL}, 10},
+        {3, {posXL, posVIC, posFH, posQ}, 7},
+        {1, {posFr}, 10},         // the value to find
+        {1, {posL, posC}, 11},    // the given ones: wrong, yet not counted
+        {3, {posC, posFr, posL}, 10},
+    };
+    for (const Row& row : rows) {
+        TFieldTexts typed = texts;
+        for (int pos : row.wrong)
+            typed[pos] = pos % 2 ? "" : "1";
+        const TJudgement j = JudgeExercise(typed, answers, row.givenCase, Comma);
+        EXPECT_EQ(j.RightValues, row.right) << "case " << row.givenCase << ", " << row.wrong.size() << " wrong";
+        EXPECT_EQ(j.AllRight, row.wrong.empty());
+    }
+    EXPECT_EQ(ValuesToFill, 11);
+    EXPECT_THROW(JudgeExercise(texts, answers, 4, Comma), std::invalid_argument);
 }
 
 TEST_F(JudgingFixture, TheFirstBadEntryRaisesBeforeAnyVerdict)
@@ -221,7 +252,7 @@ TEST_F(JudgingFixture, TheFirstBadEntryRaisesBeforeAnyVerdict)
         bad[posVIL] = "1e400";   // a later error is not the one raised
         bad[row.position] = row.text;
         try {
-            JudgeExercise(bad, answers, Comma);
+            JudgeExercise(bad, answers, 1, Comma);
             ADD_FAILURE() << row.text;
         } catch (const EEntryError& e) {
             EXPECT_EQ(e.Kind, row.kind) << row.text;

@@ -195,8 +195,8 @@ private slots:
                                        << "Wrong: you typed  0 ; the right value is shown";
         QTest::newRow("tab before") << "edZ" << "\t5" << "\u24095" << "Wrong"
                                     << "Wrong: you typed \u24095; the right value is shown";
-        QTest::newRow("markup, never judged") << "edVS" << "<b>1</b>&amp;" << "<b>1</b>&amp;"
-                                              << "not judged" << "";
+        // A given row claims nothing the student typed, whatever the box holds.
+        QTest::newRow("markup in a given box") << "edVS" << "<b>1</b>&amp;" << "given" << "" << "";
         QTest::newRow("answer") << "edXL" << "*" << "*" << "Right" << "";
     }
 
@@ -232,13 +232,14 @@ private slots:
         QCOMPARE(Cell(model, row, TSolutionModel::colVerdict), verdict);
         QCOMPARE(Cell(model, row, TSolutionModel::colTyped, Qt::AccessibleTextRole),
                  text.isEmpty() ? QStringLiteral("nothing") : shown);
+        const bool given = shown == QStringLiteral("given");
 
         // A screen reader reads the cell as the table shows it.
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(solution->tvSteps);
         QVERIFY(table && table->tableInterface());
         QAccessibleInterface* cell = table->tableInterface()->cellAt(row, TSolutionModel::colTyped);
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), text.isEmpty() ? QStringLiteral("nothing") : shown);
+        QCOMPARE(cell->text(QAccessible::Name), text.isEmpty() && !given ? QStringLiteral("nothing") : shown);
         QCOMPARE(table->tableInterface()->cellAt(row, TSolutionModel::colVerdict)->text(QAccessible::Name),
                  verdict);
     }
@@ -332,25 +333,80 @@ private slots:
         QCOMPARE(Cell(model, row(rlc::posL), TSolutionModel::colFormula), QStringLiteral("given"));
         QCOMPARE(Cell(model, row(rlc::posC), TSolutionModel::colResult), localized("10 µF"));
         QCOMPARE(Cell(model, row(rlc::posFr), TSolutionModel::colNumbers),
-                 localized("1 / (√(0.5 × (10 µF × 10⁻⁶)) × 6.28)"));
+                 localized("1 / (√(0.5 × (10 × 10⁻⁶)) × 6.28) ="));
         QCOMPARE(Cell(model, row(rlc::posFr), TSolutionModel::colResult), localized("71.21 Hz"));
         QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colQuantity), QStringLiteral("XL, inductive reactance"));
         QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colFormula), localized("XL = 6.28 × fr × L"));
-        QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colNumbers), localized("6.28 × 71.2124 × 0.5"));
+        QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colNumbers), localized("6.28 × 71.2124 × 0.5 ="));
         QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colResult), localized("223.61 Ω"));
-        QCOMPARE(Cell(model, row(rlc::posBW), TSolutionModel::colNumbers), localized("71.2124 / 2.2361"));
+        QCOMPARE(Cell(model, row(rlc::posBW), TSolutionModel::colNumbers), localized("71.2124 / 2.2361 ="));
         QCOMPARE(Cell(model, row(rlc::posBW), TSolutionModel::colResult), localized("31.85 Hz"));
         QCOMPARE(Cell(model, row(rlc::posQ), TSolutionModel::colResult), localized("2.24"));
-        QCOMPARE(Cell(model, row(rlc::posVS), TSolutionModel::colVerdict), QStringLiteral("not judged"));
+        // The given rows, all four, read "given" and carry no verdict; the judging still
+        // counted L and C, as the exercise shows.
+        for (rlc::TPosition pos : {rlc::posVS, rlc::posR, rlc::posL, rlc::posC}) {
+            QCOMPARE(Cell(model, row(pos), TSolutionModel::colTyped), QStringLiteral("given"));
+            QCOMPARE(Cell(model, row(pos), TSolutionModel::colTyped, Qt::AccessibleTextRole), QStringLiteral("given"));
+            QCOMPARE(Cell(model, row(pos), TSolutionModel::colVerdict), QString());
+            QVERIFY(!model.data(model.index(row(pos), TSolutionModel::colVerdict), Qt::ForegroundRole).isValid());
+        }
         QCOMPARE(Cell(model, row(rlc::posXL), TSolutionModel::colVerdict), QStringLiteral("Right"));
-        // Only a verdict is coloured; "not judged" is none.
-        QVERIFY(!model.data(model.index(row(rlc::posVS), TSolutionModel::colVerdict), Qt::ForegroundRole).isValid());
+        // Every numbers cell is the engine's line as the by-hand test reads it.
+        const rlc::TSolution solution = rlc::SolveExercise(ex.CircuitType, ex.GivenCase, ex.Answers);
+        for (const rlc::TSolutionStep& step : solution.Steps)
+            QCOMPARE(Cell(model, row(step.Position), TSolutionModel::colNumbers),
+                     QString::fromStdString(rlc::NumbersText(step, fmt)));
+        QVERIFY(!model.hasApproximateLine());
         QVERIFY(model.data(model.index(row(rlc::posXL), TSolutionModel::colVerdict), Qt::ForegroundRole).isValid());
 
         // An open exercise empties the table.
         ex.Outcome = rlc::TOutcome::Open;
         model.setExercise(ex);
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // The heading says how close the student came; a line that cannot work out exactly points
+    // to the note under the table.
+    void headingAndFootnote()
+    {
+        TDialogRecorder dialogs;
+        pose(1, 1);
+        TypeAllAnswers(*window);
+        const auto fields = FieldsOf(*window);
+        for (QLineEdit* box : {fields[rlc::posXL], fields[rlc::posQ], fields[rlc::posFH], fields[rlc::posFr]})
+            box->setText(QStringLiteral("1"));
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(solution);
+        QCOMPARE(window->exerciseOnScreen().RightValues, 7);
+        QVERIFY2(solution->laExercise->text().endsWith(QStringLiteral("(checked), 7 of 11 right")),
+                 qPrintable(solution->laExercise->text()));
+
+        // 90 V over 720 Ω is exactly 0.125 A, shown as 0.12: no rounding by hand lands there.
+        rlc::TExerciseOnScreen ex;
+        ex.Number = 2;
+        ex.CircuitType = rlc::ctSeries;
+        ex.GivenCase = 1;
+        ex.Values = {.VS = 90, .R = 720, .L = 0.9, .C = 40};
+        rlc::Calculate(rlc::ctSeries, 1, ex.Values);
+        ex.Answers = rlc::AnswersFromValues(ex.Values);
+        ex.Outcome = rlc::TOutcome::Viewed;
+        solution->showExercise(ex);
+        QVERIFY(solution->model()->hasApproximateLine());
+        const int i = RowOf(*solution->model(), rlc::posI);
+        QCOMPARE(Cell(*solution->model(), i, TSolutionModel::colNumbers), QStringLiteral("90 / 720 ≈*"));
+        QVERIFY(solution->laFootnote->isVisible());
+        QVERIFY(solution->laFootnote->text().startsWith(QStringLiteral("≈*: ")));
+        QVERIFY2(solution->laExercise->text().endsWith(QStringLiteral("(results viewed, not checked)")),
+                 qPrintable(solution->laExercise->text()));
+        // Laid out under the table, above the curve.
+        QVERIFY(solution->laFootnote->geometry().top() >= solution->tvSteps->geometry().bottom());
+        QVERIFY(solution->laFootnote->geometry().bottom() <= solution->chartArea->geometry().top());
+
+        pose(1, 1);
+        press();
+        QVERIFY(!solution->laFootnote->isVisible());
+        QVERIFY(dialogs.shown.empty());
     }
 
     // Placed last: closing the main window lets the program end with the solution open.
