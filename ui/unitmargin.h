@@ -1,0 +1,13 @@
+// A unit drawn in grey in a box's right text margin, beside its value: the box's text stays
+// exactly the value, as the judging and the record read it.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// Shows `unit` beside the text of `box`, or nothing for an empty unit.
+void SetMarginUnit(QLineEdit* box, const QString& unit);
+// The label that draws it; null while the box has never shown a unit.
+QLabel* MarginUnitLabel(const QLineEdit* box);
