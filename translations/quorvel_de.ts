@@ -497,10 +497,6 @@ Die Sitzung geht ohne Protokoll weiter; Test &gt; Aufzeichnung speichern… spei
         <translation>nichts</translation>
     </message>
     <message>
-        <source>not judged</source>
-        <translation>nicht bewertet</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
@@ -915,18 +911,6 @@ Version 1.0, April 2022</translation>
         <translation>Lösungsweg der Aufgabe %1, %2</translation>
     </message>
     <message>
-        <source>Exercise %1: %2 %3</source>
-        <translation>Aufgabe %1: %2 %3</translation>
-    </message>
-    <message>
-        <source>(checked)</source>
-        <translation>(geprüft)</translation>
-    </message>
-    <message>
-        <source>(results viewed, not checked)</source>
-        <translation>(Ergebnisse angesehen, nicht geprüft)</translation>
-    </message>
-    <message>
         <source>The numbers in the formulas are rounded, to as many decimals as each line needs to be worked out again by hand; the program computes with full precision.</source>
         <translation>Die Zahlen in den Formeln sind gerundet, auf so viele Nachkommastellen, wie jede Zeile braucht, um sie von Hand nachzurechnen; das Programm rechnet mit voller Genauigkeit.</translation>
     </message>
@@ -945,6 +929,22 @@ Version 1.0, April 2022</translation>
     <message>
         <source>The solution appears once the exercise is checked.</source>
         <translation>Der Lösungsweg erscheint, sobald die Aufgabe geprüft ist.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 (checked), %3</source>
+        <translation>Aufgabe %1: %2 (geprüft), %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 (results viewed, not checked)</source>
+        <translation>Aufgabe %1: %2 (Ergebnisse angesehen, nicht geprüft)</translation>
+    </message>
+    <message>
+        <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
+        <translation>≈*: Diese Zeile geht von Hand nicht genau auf, auch wenn ihre Zahlen voll ausgeschrieben sind. Ihr genauer Wert liegt auf einem halben Hundertstel oder knapp darüber hinaus; das angezeigte Ergebnis ist das, welches die Rundung des Programms ergibt (eine Hälfte zum geraden Hundertstel, an den binären Werten, mit denen es rechnet), und das, welches die Bewertung annimmt.</translation>
     </message>
 </context>
 <context>
