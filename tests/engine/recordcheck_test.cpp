@@ -1,0 +1,541 @@
+// The check of saved records: records the program writes agree, every kind of edit is
+// found at its row and column, older records are read as far as they go, and files that
+// are no record are refused.
+#include "recordcheck.h"
+
+#include "assignment.h"
+#include "csvreader.h"
+#include "errors.h"
+#include "judging.h"
+#include "record.h"
+#include "score.h"
+#include "seededsource.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace rlc {
+namespace {
+
+std::string DataFile(const std::string& name)
+{
+    std::ifstream file(std::string(QUORVEL_TEST_DATA) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The exercise cycle as the window runs it, on the engine alone: exercises posed, viewed,
+// judged from typed texts (an unreadable one refused, as the window refuses it) and
+// scored, each finished one added to the record.
+class TScriptedSession {
+public:
+    TScriptedSession(std::optional<std::uint64_t> seed, TNumberFormat fmt) : seed_(seed), fmt_(std::move(fmt))
+    {
+        if (seed)
+            seeded_ = std::make_unique<TSeededSource>(*seed);
+    }
+    TScriptedSession(const TAssignment& assignment, TNumberFormat fmt)
+        : TScriptedSession(std::optional<std::uint64_t>(assignment.Seed), std::move(fmt))
+    {
+        assignment_ = assignment;
+        enabled_ = CircuitEnabledOf(assignment.Circuits);
+    }
+
+    void Enable(TCircuitType type, bool on) { enabled_[type] = on; }
+    // Start or Next, with View on or off.
+    void Pose(bool view = false)
+    {
+        ex_ = {};
+        ex_.Number = ++number_;
+        if (seeded_)
+            seeded_->StartExercise(static_cast<std::uint64_t>(ex_.Number));
+        TRandomSource& rnd = seeded_ ? static_cast<TRandomSource&>(*seeded_) : unseeded_;
+        const TExercise e = GenerateExercise(enabled_, rnd, ex_.Values, ex_.Answers);
+        ex_.CircuitType = e.CircuitType;
+        ex_.GivenCase = e.GivenCase;
+        if (view) {
+            ex_.Outcome = TOutcome::Viewed;
+            Finish();
+            return;
+        }
+        ex_.QuestionCount = ++questions_;
+        // The given boxes show their values, as the window does.
+        for (const int i : {int(posVS), int(posR), int(posL), int(posC), int(posFr)})
+            if (Given(i))
+                ex_.Typed[i] = FormatValue(ex_.Answers[i], 2, fmt_);
+    }
+    bool Given(int i) const
+    {
+        if (i == posVS || i == posR)
+            return true;
+        const TGivenCase c = ex_.GivenCase;
+        return i == posL ? c != 3 : i == posC ? c != 2 : i == posFr ? c != 1 : false;
+    }
+    // Every box to fill in typed right, as the window shows the answer.
+    void TypeAll()
+    {
+        for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
+            if (!Given(i))
+                ex_.Typed[i] = FormatValue(ex_.Answers[i], 2, fmt_);
+    }
+    void Type(int i, std::string text) { ex_.Typed[i] = std::move(text); }
+    std::string Right(int i) const { return FormatValue(ex_.Answers[i], 2, fmt_); }
+    double Answer(int i) const { return ex_.Answers[i]; }
+    // Check: false where an entry was refused and nothing was judged.
+    bool Check()
+    {
+        TJudgement j;
+        try {
+            j = JudgeExercise(ex_.Typed, ex_.Answers, fmt_);
+        } catch (const EEntryError&) {
+            return false;
+        }
+        ex_.Outcome = TOutcome::Judged;
+        ex_.Right = j.Right;
+        ex_.AllRight = j.AllRight;
+        ex_.Score = ScoreExercise(j.AllRight, questions_, correct_);
+        correct_ = ex_.Score.CorrectCount;
+        ex_.CorrectCount = correct_;
+        Finish();
+        return true;
+    }
+    // View pressed while the button reads View.
+    void View()
+    {
+        ex_.Outcome = TOutcome::Viewed;
+        Finish();
+    }
+
+    // The record as Save record writes it, with the columns the record gained since its
+    // first layout that the record of this build does not write yet.
+    std::string Csv() const
+    {
+        std::string csv = record_.Csv(fmt_);
+        std::vector<std::string> names;
+        std::vector<std::function<std::string(std::size_t)>> values;
+        const auto add = [&](std::string name, std::function<std::string(std::size_t)> value) {
+            if (csv.substr(0, csv.find('\n')).find(QuotedField(name)) == std::string::npos) {
+                names.push_back(std::move(name));
+                values.push_back(std::move(value));
+            }
+        };
+        add("schema", [](std::size_t) { return std::string("2"); });
+        add("session", [](std::size_t) { return QuotedField("s1"); });
+        add("decimal separator", [&](std::size_t) { return QuotedField(fmt_.DecimalSeparator); });
+        add("group separator", [&](std::size_t) { return QuotedField(fmt_.ThousandSeparator); });
+        add("version", [](std::size_t) { return QuotedField("1.0"); });
+        add("right values", [&](std::size_t r) { return rightValues_[r]; });
+        add("student", [&](std::size_t) { return QuotedField(assignment_ ? "Ann" : ""); });
+        add("assignment",
+            [&](std::size_t) { return QuotedField(assignment_ ? EncodeAssignment(*assignment_) : ""); });
+        std::string out;
+        std::size_t row = 0;
+        for (std::size_t start = 0; start < csv.size();) {
+            const std::size_t end = csv.find("\r\n", start);
+            out += csv.substr(start, end - start);
+            for (std::size_t k = 0; k < names.size(); ++k)
+                out += "," + (start == 0 ? QuotedField(names[k]) : values[k](row));
+            out += "\r\n";
+            if (start != 0)
+                ++row;
+            start = end + 2;
+        }
+        return out;
+    }
+
+private:
+    void Finish()
+    {
+        record_.Add(ex_, {1766400000 + 60 * ex_.Number, 3600}, seed_);
+        std::string count;
+        if (ex_.Outcome == TOutcome::Judged) {
+            int n = 0;
+            for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
+                n += !Given(i) && ex_.Right[i];
+            count = std::to_string(n);
+        }
+        rightValues_.push_back(count);
+    }
+
+    std::optional<std::uint64_t> seed_;
+    std::optional<TAssignment> assignment_;
+    TNumberFormat fmt_;
+    std::unique_ptr<TSeededSource> seeded_;
+    TStdRandomSource unseeded_{77};
+    TCircuitEnabled enabled_{{true, true}};
+    int number_ = 0;
+    std::int32_t questions_ = 0, correct_ = 0;
+    TExerciseOnScreen ex_;
+    TRecord record_;
+    std::vector<std::string> rightValues_;
+};
+
+// Right, wrong, empty and formula-like entries, an unreadable one corrected, View before
+// and after posing, one circuit type alone and the other again.
+std::string ScriptedRecord(std::optional<std::uint64_t> seed, const TNumberFormat& fmt)
+{
+    TScriptedSession s(seed, fmt);
+    s.Pose();
+    s.TypeAll();
+    EXPECT_TRUE(s.Check());
+
+    s.Pose();
+    s.TypeAll();
+    s.Type(posXL, "1");
+    s.Type(posZ, "");
+    s.Type(posQ, "=1+2");
+    EXPECT_FALSE(s.Check());
+    s.Type(posQ, "+" + s.Right(posQ));
+    s.Type(posI, FormatValue(s.Answer(posI), 5, fmt)); // more decimals than shown
+    EXPECT_TRUE(s.Check());
+
+    s.Pose(true);
+    s.Pose();
+    s.View();
+    s.Enable(ctSeries, false);
+    s.Pose();
+    EXPECT_TRUE(s.Check()); // every box empty
+    s.Enable(ctSeries, true);
+    s.Pose();
+    s.TypeAll();
+    s.Type(posBW, fmt.DecimalSeparator + "5");
+    EXPECT_TRUE(s.Check());
+    s.Pose();
+    s.TypeAll();
+    EXPECT_TRUE(s.Check());
+    return s.Csv();
+}
+
+std::string Lines(const TRecordCheck& check)
+{
+    std::string text = check.Refusal.Reason;
+    for (const TFinding& f : check.Findings)
+        text += FindingLine(f) + "\n";
+    return text;
+}
+
+struct TFormatCase {
+    std::optional<std::uint64_t> Seed;
+    TNumberFormat Format;
+};
+
+class ScriptedSessionRecord : public ::testing::TestWithParam<TFormatCase> {};
+
+TEST_P(ScriptedSessionRecord, VerifiesWithNoFinding)
+{
+    const std::string csv = ScriptedRecord(GetParam().Seed, GetParam().Format);
+    const TRecordCheck check = CheckRecord(csv);
+    EXPECT_TRUE(check.Agrees()) << Lines(check);
+    EXPECT_TRUE(check.Findings.empty()) << Lines(check);
+    ASSERT_EQ(check.Rows.size(), 7u);
+    // The redone score is the one the session kept.
+    EXPECT_EQ(check.Rows[6].CorrectCount, 2);
+    EXPECT_EQ(check.Rows[6].QuestionCount, 6);
+    EXPECT_EQ(check.Rows[6].SuccessRate, 33);
+    EXPECT_EQ(check.Rows[1].RightValues, 9);
+    EXPECT_FALSE(check.Rows[1].Right[posXL]);
+    EXPECT_TRUE(check.Rows[1].Right[posI]);
+    EXPECT_EQ(check.Rows[2].Outcome, "viewed");
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededAndNot, ScriptedSessionRecord,
+                         ::testing::Values(TFormatCase{20261222, {".", ","}}, TFormatCase{20261222, {",", "."}},
+                                           TFormatCase{std::nullopt, {".", ","}},
+                                           TFormatCase{std::nullopt, {",", "\u00A0"}}));
+
+// A record as cells, to be edited the way a student with a text editor would.
+struct TCells {
+    explicit TCells(const std::string& csv)
+    {
+        for (const TCsvRow& row : ReadCsv(csv))
+            Rows.push_back(row.Fields);
+    }
+    int Column(const std::string& name) const
+    {
+        for (std::size_t i = 0; i < Rows[0].size(); ++i)
+            if (Rows[0][i].Text == name)
+                return static_cast<int>(i);
+        ADD_FAILURE() << "no column " << name;
+        return 0;
+    }
+    std::string& At(int row, const std::string& column) { return Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(Column(column))].Text; }
+    std::string Csv() const
+    {
+        std::string out;
+        for (const auto& row : Rows) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                out += (i ? "," : "") + (row[i].Quoted ? QuotedField(row[i].Text) : row[i].Text);
+            out += "\r\n";
+        }
+        return out;
+    }
+    std::vector<std::vector<TCsvField>> Rows;
+};
+
+std::string Raised(const std::string& number) { return std::to_string(std::stoi(number) + 1); }
+
+// The text the window shows for a row's value, which the judging takes as right.
+std::string RightText(TCells& cells, int row, const std::string& symbol, const TNumberFormat& fmt)
+{
+    return FormatValue(std::stod(cells.At(row, symbol)), 2, fmt);
+}
+
+struct TEdit {
+    const char* What;
+    std::function<void(TCells&)> Apply;
+    int Row;
+    const char* Column;
+    TFindingKind Kind;
+};
+
+std::string SeededRecord() { return ScriptedRecord(20261222, {".", ","}); }
+std::string UnseededRecord() { return ScriptedRecord(std::nullopt, {",", "."}); }
+
+std::string AssignmentRecord()
+{
+    TAssignment a;
+    a.Seed = 4242;
+    a.Count = 4;
+    a.Circuits = TAssignmentCircuits::Parallel;
+    a.ViewAllowed = false;
+    TScriptedSession s(a, {".", ","});
+    for (int k = 1; k <= 3; ++k) {
+        s.Pose();
+        s.TypeAll();
+        if (k == 2)
+            s.Type(posFH, "1");
+        EXPECT_TRUE(s.Check());
+    }
+    return s.Csv();
+}
+
+TEST(RecordCheck, EveryEditIsFoundAtItsRowAndColumn)
+{
+    const std::vector<std::pair<std::function<std::string()>, std::vector<TEdit>>> records = {
+        {SeededRecord,
+         {
+             {"a verdict flipped", [](TCells& c) { c.At(1, "right XC") = "0"; }, 1, "right XC", TFindingKind::Edited},
+             {"a wrong verdict made right", [](TCells& c) { c.At(2, "right XL") = "1"; }, 2, "right XL", TFindingKind::Edited},
+             {"the score raised", [](TCells& c) { c.At(2, "correct") = Raised(c.At(2, "correct")); }, 2, "correct",
+              TFindingKind::Edited},
+             {"the success raised", [](TCells& c) { c.At(7, "success") = "100"; }, 7, "success", TFindingKind::Edited},
+             {"the count of right values raised",
+              [](TCells& c) { c.At(2, "right values") = Raised(c.At(2, "right values")); }, 2, "right values",
+              TFindingKind::Edited},
+             {"the all-right flag set", [](TCells& c) { c.At(2, "all right") = "1"; }, 2, "all right",
+              TFindingKind::Edited},
+             {"a typed text changed", [](TCells& c) { c.At(2, "typed XL") = RightText(c, 2, "XL", {}); }, 2,
+              "typed XL", TFindingKind::Edited},
+             {"a given value changed", [](TCells& c) { c.At(1, "VS") = Raised(c.At(1, "VS")) + "0"; }, 1, "VS",
+              TFindingKind::NotOfSeed},
+             {"a computed value changed", [](TCells& c) { c.At(1, "Z") = "1"; }, 1, "Z", TFindingKind::Edited},
+             {"a row deleted", [](TCells& c) { c.Rows.erase(c.Rows.begin() + 2); }, 2, "sequence",
+              TFindingKind::SequenceGap},
+             {"a row repeated", [](TCells& c) { c.Rows.insert(c.Rows.begin() + 2, c.Rows[2]); }, 3, "sequence",
+              TFindingKind::SequenceRepeat},
+             {"a seeded row moved to another seed", [](TCells& c) { c.At(3, "seed") = "20261223"; }, 3, "seed",
+              TFindingKind::NotOfSeed},
+             {"the exercise number changed", [](TCells& c) { c.At(2, "exercise") = "9"; }, 2, "exercise",
+              TFindingKind::NotOfSeed},
+             {"the outcome changed", [](TCells& c) { c.At(1, "outcome") = "viewed"; }, 1, "typed L",
+              TFindingKind::Edited},
+         }},
+        {UnseededRecord,
+         {
+             {"a given value changed", [](TCells& c) { c.At(1, "R") = Raised(c.At(1, "R")) + "0"; }, 1, "R",
+              TFindingKind::Edited},
+             {"a given value off the generator's grid", [](TCells& c) { c.At(2, "VS") = "15"; }, 2, "VS",
+              TFindingKind::Edited},
+             {"the circuit changed",
+              [](TCells& c) {
+                  c.At(1, "circuit") = c.At(1, "circuit") == "series RLC" ? "parallel RLC" : "series RLC";
+              },
+              1, "circuit", TFindingKind::Edited},
+             {"a typed text changed", [](TCells& c) { c.At(2, "typed Z") = RightText(c, 2, "Z", {",", "."}); }, 2,
+              "typed Z", TFindingKind::Edited},
+             {"a typed text made unreadable", [](TCells& c) { c.At(1, "typed Q") = "1.5"; }, 1, "typed Q",
+              TFindingKind::Edited},
+             {"the number format changed", [](TCells& c) { c.At(1, "decimal separator") = "."; }, 1, "typed L",
+              TFindingKind::Edited},
+         }},
+        {AssignmentRecord,
+         {
+             {"the assignment code changed",
+              [](TCells& c) {
+                  TAssignment other = DecodeAssignment(c.At(1, "assignment"));
+                  other.Seed += 1;
+                  c.At(1, "assignment") = EncodeAssignment(other);
+              },
+              1, "assignment", TFindingKind::NotOfAssignment},
+             {"the assignment code mistyped",
+              [](TCells& c) {
+                  std::string& code = c.At(2, "assignment");
+                  code[0] = code[0] == 'A' ? 'B' : 'A';
+              },
+              2, "assignment", TFindingKind::Edited},
+             {"a seeded row moved to another seed", [](TCells& c) { c.At(3, "seed") = "4243"; }, 3, "seed",
+              TFindingKind::Edited},
+             {"the score raised", [](TCells& c) { c.At(3, "correct") = "3"; }, 3, "correct", TFindingKind::Edited},
+         }},
+    };
+    for (const auto& [make, edits] : records) {
+        const std::string csv = make();
+        ASSERT_TRUE(CheckRecord(csv).Findings.empty()) << Lines(CheckRecord(csv));
+        for (const TEdit& edit : edits) {
+            SCOPED_TRACE(edit.What);
+            TCells cells(csv);
+            edit.Apply(cells);
+            const TRecordCheck check = CheckRecord(cells.Csv());
+            EXPECT_FALSE(check.Refused()) << check.Refusal.Reason;
+            EXPECT_FALSE(check.Agrees());
+            ASSERT_FALSE(check.Findings.empty());
+            const TFinding& first = check.Findings.front();
+            EXPECT_EQ(first.Row, edit.Row) << Lines(check);
+            EXPECT_EQ(first.Column, edit.Column) << Lines(check);
+            EXPECT_EQ(first.Kind, edit.Kind) << Lines(check);
+        }
+    }
+}
+
+// The edits that leave one cell wrong name that cell alone: the rows after it, and the
+// score along the session, are not blamed for it.
+TEST(RecordCheck, OneEditOneFinding)
+{
+    const std::string csv = SeededRecord();
+    const std::vector<std::pair<const char*, std::function<void(TCells&)>>> edits = {
+        {"a verdict", [](TCells& c) { c.At(1, "right XC") = "0"; }},
+        {"a typed text", [](TCells& c) { c.At(2, "typed XL") = RightText(c, 2, "XL", {}); }},
+        {"the seed", [](TCells& c) { c.At(3, "seed") = "1"; }},
+        {"the score", [](TCells& c) { c.At(2, "correct") = "2"; }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        TCells cells(csv);
+        edit(cells);
+        const TRecordCheck check = CheckRecord(cells.Csv());
+        EXPECT_EQ(check.Findings.size(), 1u) << Lines(check);
+    }
+    TCells deleted(csv);
+    deleted.Rows.erase(deleted.Rows.begin() + 1); // an all-right row: the later scores are one too high
+    const TRecordCheck check = CheckRecord(deleted.Csv());
+    EXPECT_EQ(check.Findings.size(), 1u) << Lines(check);
+}
+
+// A new session identifier starts a new sequence.
+TEST(RecordCheck, SessionsAreCheckedEachInTurn)
+{
+    TCells one(SeededRecord());
+    TCells two(UnseededRecord());
+    for (std::size_t r = 1; r < two.Rows.size(); ++r) {
+        two.At(static_cast<int>(r), "session") = "s2";
+        one.Rows.push_back(two.Rows[r]);
+    }
+    std::swap(one.Rows[2], one.Rows[9]); // sessions interleaved, sequence out of order
+    EXPECT_TRUE(CheckRecord(one.Csv()).Findings.empty()) << Lines(CheckRecord(one.Csv()));
+    one.At(2, "session") = "s1"; // a row of the second session moved into the first
+    const TRecordCheck check = CheckRecord(one.Csv());
+    std::set<TFindingKind> kinds;
+    for (const TFinding& f : check.Findings)
+        kinds.insert(f.Kind);
+    EXPECT_TRUE(kinds.count(TFindingKind::SequenceRepeat)) << Lines(check);
+    EXPECT_TRUE(kinds.count(TFindingKind::SequenceGap)) << Lines(check);
+}
+
+// The records of the first layout, saved by the window before the record had its number
+// format: every row re-derived and re-judged; where a text's verdict depends on the
+// separator, "format unknown", never "edited".
+TEST(RecordCheck, FirstLayoutFixturesVerify)
+{
+    for (const auto& [name, unknownRows] :
+         std::vector<std::pair<std::string, std::vector<int>>>{{"old-seeded-point.csv", {1, 2, 3, 7}},
+                                                               {"old-unseeded-comma.csv", {1, 2, 3, 6, 7}}}) {
+        SCOPED_TRACE(name);
+        const std::string csv = DataFile(name);
+        ASSERT_FALSE(csv.empty());
+        const TRecordCheck check = CheckRecord(csv);
+        EXPECT_TRUE(check.Agrees()) << Lines(check);
+        ASSERT_EQ(check.Rows.size(), 7u);
+        std::vector<int> rows;
+        for (const TFinding& f : check.Findings) {
+            EXPECT_EQ(f.Kind, TFindingKind::FormatUnknown);
+            rows.push_back(f.Row);
+        }
+        EXPECT_EQ(rows, unknownRows);
+        // Row 6 holds only empty boxes and integers: judged without doubt.
+        EXPECT_FALSE(check.Rows[5].TakenAsStored[posXL]);
+        EXPECT_EQ(check.Rows[6].CorrectCount, 2);
+        EXPECT_EQ(check.Rows[6].SuccessRate, 33);
+        EXPECT_FALSE(check.Rows[0].NumberFormat);
+
+        // What does not depend on the separator is still checked.
+        TCells cells(csv);
+        cells.At(2, "typed Z") = "30"; // wrong either way, stored wrong: fine
+        cells.At(2, "correct") = "2";
+        cells.At(4, "VS") = "75";
+        const TRecordCheck edited = CheckRecord(cells.Csv());
+        std::vector<std::string> columns;
+        for (const TFinding& f : edited.Findings)
+            if (f.Kind != TFindingKind::FormatUnknown)
+                columns.push_back(std::to_string(f.Row) + " " + f.Column);
+        EXPECT_EQ(columns, (std::vector<std::string>{"2 correct", "4 VS"})) << Lines(edited);
+    }
+}
+
+TEST(RecordCheck, FilesThatAreNoRecordAreRefused)
+{
+    const std::string record = SeededRecord();
+    const std::string header = record.substr(0, record.find("\r\n") + 2);
+    struct TCase {
+        const char* What;
+        std::string Bytes;
+        TRefusalKind Kind;
+    };
+    const std::vector<TCase> cases = {
+        {"empty", "", TRefusalKind::Empty},
+        {"a NUL byte", header + std::string("1,\0", 3), TRefusalKind::Binary},
+        {"not UTF-8", "\xFF\xD8\xFF\xE0 JFIF", TRefusalKind::Binary},
+        {"an overlong UTF-8 form", header + "\xC0\xAF", TRefusalKind::Binary},
+        {"a foreign CSV", "name,mark\r\nAnn,5\r\n", TRefusalKind::Foreign},
+        {"a quoted field never closed", header + "1,\"2026", TRefusalKind::Damaged},
+        {"text after a closing quote", header + "1,\"a\"b\r\n", TRefusalKind::Damaged},
+        {"a row too short", header + "1,2,3\r\n", TRefusalKind::Damaged},
+        {"a row cut off", record.substr(0, record.size() - 20), TRefusalKind::Damaged},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TRecordCheck check = CheckRecord(c.Bytes);
+        EXPECT_EQ(check.Refusal.Kind, c.Kind) << check.Refusal.Reason;
+        EXPECT_FALSE(check.Agrees());
+    }
+    EXPECT_EQ(CheckRecord("name,mark\r\n").Refusal.Column, "sequence");
+    // A header alone is a record with no rows; a newer layout's extra columns are read past.
+    EXPECT_TRUE(CheckRecord(header).Agrees());
+    TCells wider(record);
+    for (auto& row : wider.Rows)
+        row.push_back({"later", true});
+    EXPECT_TRUE(CheckRecord(wider.Csv()).Findings.empty());
+}
+
+TEST(RecordCheck, ReadCsvKeepsQuotesApartFromText)
+{
+    const std::vector<TCsvRow> rows = ReadCsv("a,\"\",,\"x,\"\"y\"\"\r\nz\"\r\n\"last\"");
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].Fields.size(), 4u);
+    EXPECT_FALSE(rows[0].Fields[0].Quoted);
+    EXPECT_TRUE(rows[0].Fields[1].Quoted);
+    EXPECT_EQ(rows[0].Fields[1].Text, "");
+    EXPECT_FALSE(rows[0].Fields[2].Quoted);
+    EXPECT_EQ(rows[0].Fields[3].Text, "x,\"y\"\r\nz");
+    EXPECT_EQ(rows[1].Line, 3);
+    EXPECT_EQ(rows[1].Fields[0].Text, "last");
+    EXPECT_EQ(ReadCsv("a\nb\n").size(), 2u);
+}
+
+} // namespace
+} // namespace rlc
