@@ -21,7 +21,7 @@ std::size_t SequenceLength(std::string_view s, std::size_t i)
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char b = byte(i);
     if (b < 0x80)
-        return b == 0 ? 0 : 1;
+        return 1;
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF; // the range of the second byte
     if (b >= 0xC2 && b <= 0xDF) {

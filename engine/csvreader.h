@@ -22,7 +22,7 @@ struct TCsvRow {
 };
 
 enum class TCsvErrorKind {
-    NotText,         // a NUL byte, or bytes that are no UTF-8
+    NotText,         // bytes that are no UTF-8
     UnclosedQuote,   // a quoted field runs to the end of the file
     AfterQuote,      // something other than a comma or a line end follows a closing quote
     QuoteInField,    // a double quote inside a field that does not begin with one
@@ -38,7 +38,7 @@ struct ECsvError : std::runtime_error {
 // UTF-8 byte-order mark at the start is skipped. ECsvError where the text is no CSV.
 std::vector<TCsvRow> ReadCsv(std::string_view text);
 
-// Whether the bytes are UTF-8 without NUL: text, not a binary file.
+// Whether the bytes are UTF-8 (NUL included: a typed text may hold one).
 bool IsUtf8Text(std::string_view bytes);
 
 } // namespace rlc

@@ -602,7 +602,9 @@ void TChecker::CheckSession(std::vector<TStoredRow*>& rows)
 
 TRecordCheck TChecker::Run()
 {
-    if (!IsUtf8Text(bytes_)) {
+    // No header line holds a NUL, though a typed text may.
+    const std::string_view firstLine = bytes_.substr(0, bytes_.find('\n'));
+    if (!IsUtf8Text(bytes_) || firstLine.find('\0') != std::string_view::npos) {
         result_.Refusal = {TRefusalKind::Binary, 0, {}, "not UTF-8 text"};
         return result_;
     }

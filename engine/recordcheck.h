@@ -35,7 +35,7 @@ struct TFinding {
 // Why a file is no record that can be checked at all.
 enum class TRefusalKind {
     None,
-    Binary,  // a NUL byte, or bytes that are no UTF-8 text
+    Binary,  // bytes that are no UTF-8 text, or a NUL in the first line
     Empty,   // no header line
     Foreign, // a CSV without the record's columns; Column names the first one missing
     Damaged, // the CSV is broken at Line (see Reason), or a row has too few or many fields

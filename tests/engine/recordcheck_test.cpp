@@ -249,6 +249,21 @@ INSTANTIATE_TEST_SUITE_P(SeededAndNot, ScriptedSessionRecord,
                                            TFormatCase{std::nullopt, {".", ","}},
                                            TFormatCase{std::nullopt, {",", "\u00A0"}}));
 
+// Texts the judging reads past (blanks and control characters around a number, a NUL
+// among them) are written as typed and judged the same again.
+TEST(RecordCheck, TextsWithControlCharactersVerify)
+{
+    TScriptedSession s(7, {".", ","});
+    s.Pose();
+    s.TypeAll();
+    s.Type(posXL, " " + s.Right(posXL) + std::string("\0\r\t", 3));
+    ASSERT_TRUE(s.Check());
+    const TRecordCheck check = CheckRecord(s.Csv());
+    EXPECT_TRUE(check.Findings.empty()) << Lines(check);
+    ASSERT_EQ(check.Rows.size(), 1u);
+    EXPECT_TRUE(check.Rows[0].Right[posXL]);
+}
+
 // A record as cells, to be edited the way a student with a text editor would.
 struct TCells {
     explicit TCells(const std::string& csv)
@@ -498,7 +513,7 @@ TEST(RecordCheck, FilesThatAreNoRecordAreRefused)
     };
     const std::vector<TCase> cases = {
         {"empty", "", TRefusalKind::Empty},
-        {"a NUL byte", header + std::string("1,\0", 3), TRefusalKind::Binary},
+        {"a NUL byte in the first line", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), TRefusalKind::Binary},
         {"not UTF-8", "\xFF\xD8\xFF\xE0 JFIF", TRefusalKind::Binary},
         {"an overlong UTF-8 form", header + "\xC0\xAF", TRefusalKind::Binary},
         {"a foreign CSV", "name,mark\r\nAnn,5\r\n", TRefusalKind::Foreign},
