@@ -39,7 +39,7 @@ int VerifyRecordFiles(const QStringList& paths, std::FILE* out)
         }
         const QByteArray bytes = file.readAll();
         const rlc::TRecordCheck check = rlc::CheckRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        Print(out, TVerifyWords::tr("%1: %2").arg(name, SummaryText(check)));
+        Print(out, name + QStringLiteral(": ") + SummaryText(check));
         for (const rlc::TFinding& finding : check.Findings)
             Print(out, QStringLiteral("  ") + FindingText(finding));
         if (check.Refused())

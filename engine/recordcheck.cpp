@@ -605,18 +605,21 @@ TRecordCheck TChecker::Run()
     // No header line holds a NUL, though a typed text may.
     const std::string_view firstLine = bytes_.substr(0, bytes_.find('\n'));
     if (!IsUtf8Text(bytes_) || firstLine.find('\0') != std::string_view::npos) {
-        result_.Refusal = {TRefusalKind::Binary, 0, {}, "not UTF-8 text"};
+        result_.Refusal = {TRefusalKind::Binary, 0, {}, TDamage::None, 0, 0, "not UTF-8 text"};
         return result_;
     }
     std::vector<TCsvRow> csv;
     try {
         csv = ReadCsv(bytes_);
     } catch (const ECsvError& e) {
-        result_.Refusal = {TRefusalKind::Damaged, e.Line, {}, e.what()};
+        const TDamage damage = e.Kind == TCsvErrorKind::UnclosedQuote ? TDamage::UnclosedQuote
+                               : e.Kind == TCsvErrorKind::AfterQuote  ? TDamage::AfterQuote
+                                                                      : TDamage::QuoteInField;
+        result_.Refusal = {TRefusalKind::Damaged, e.Line, {}, damage, 0, 0, e.what()};
         return result_;
     }
     if (csv.empty()) {
-        result_.Refusal = {TRefusalKind::Empty, 0, {}, "no header line"};
+        result_.Refusal = {TRefusalKind::Empty, 0, {}, TDamage::None, 0, 0, "no header line"};
         return result_;
     }
     const std::vector<TCsvField>& header = csv.front().Fields;
@@ -624,13 +627,15 @@ TRecordCheck TChecker::Run()
         columns_.emplace(header[i].Text, static_cast<int>(i));
     for (const std::string& name : CoreColumns()) {
         if (!Has(name)) {
-            result_.Refusal = {TRefusalKind::Foreign, 1, name, "no column \"" + name + "\""};
+            result_.Refusal = {TRefusalKind::Foreign, 1, name, TDamage::None, 0, 0, "no column \"" + name + "\""};
             return result_;
         }
     }
     for (std::size_t r = 1; r < csv.size(); ++r) {
         if (csv[r].Fields.size() != header.size()) {
-            result_.Refusal = {TRefusalKind::Damaged, csv[r].Line, {},
+            const int fields = static_cast<int>(csv[r].Fields.size());
+            result_.Refusal = {TRefusalKind::Damaged, csv[r].Line, {}, TDamage::FieldCount, fields,
+                               static_cast<int>(header.size()),
                                "line " + std::to_string(csv[r].Line) + ": " + std::to_string(csv[r].Fields.size()) +
                                    " fields where the header has " + std::to_string(header.size())};
             return result_;
@@ -726,7 +731,8 @@ TRecordCheck CheckRecord(std::string_view bytes)
     } catch (const std::exception& e) {
         // A fault of the checker itself, never of the file: still no crash for the caller.
         TRecordCheck failed;
-        failed.Refusal = {TRefusalKind::Damaged, 0, {}, std::string("could not be checked: ") + e.what()};
+        failed.Refusal = {TRefusalKind::Damaged, 0, {}, TDamage::Internal, 0, 0,
+                          std::string("could not be checked: ") + e.what()};
         return failed;
     }
 }

@@ -41,10 +41,22 @@ enum class TRefusalKind {
     Damaged, // the CSV is broken at Line (see Reason), or a row has too few or many fields
 };
 
+// What is broken in a damaged file.
+enum class TDamage {
+    None,
+    UnclosedQuote, // a quoted field runs to the end of the file
+    AfterQuote,    // something other than a comma or a line end follows a closing quote
+    QuoteInField,  // a double quote inside a field that does not begin with one
+    FieldCount,    // a row has Fields fields where the header has HeaderFields
+    Internal,      // the check itself failed (Reason says how): a fault of the program
+};
+
 struct TRefusal {
     TRefusalKind Kind = TRefusalKind::None;
     int Line = 0;
     std::string Column;
+    TDamage Damage = TDamage::None;
+    int Fields = 0, HeaderFields = 0;
     std::string Reason; // in English, for logs and tests
 };
 

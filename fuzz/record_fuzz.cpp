@@ -33,7 +33,7 @@ namespace {
 void CheckBytes(std::string_view bytes)
 {
     const rlc::TRecordCheck check = rlc::CheckRecord(bytes);
-    if (check.Refusal.Reason.starts_with("could not be checked"))
+    if (check.Refusal.Damage == rlc::TDamage::Internal)
         Fail(check.Refusal.Reason, bytes);
     if (!check.Refused())
         for (const rlc::TFinding& f : check.Findings)

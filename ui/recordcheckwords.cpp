@@ -24,6 +24,25 @@ QString KindText(rlc::TFindingKind kind)
     return {};
 }
 
+QString DamageText(const rlc::TRefusal& r)
+{
+    switch (r.Damage) {
+    case rlc::TDamage::UnclosedQuote:
+        return TRecordCheckWords::tr("line %1: a quoted field is never closed").arg(r.Line);
+    case rlc::TDamage::AfterQuote: return TRecordCheckWords::tr("line %1: text after a closing quote").arg(r.Line);
+    case rlc::TDamage::QuoteInField:
+        return TRecordCheckWords::tr("line %1: a quote inside a field without quotes").arg(r.Line);
+    case rlc::TDamage::FieldCount:
+        return TRecordCheckWords::tr("line %1: %2 fields where the header has %3")
+            .arg(r.Line)
+            .arg(r.Fields)
+            .arg(r.HeaderFields);
+    case rlc::TDamage::None:
+    case rlc::TDamage::Internal: break;
+    }
+    return QString::fromStdString(r.Reason);
+}
+
 } // namespace
 
 QString FindingText(const rlc::TFinding& f)
@@ -47,8 +66,7 @@ QString RefusalText(const rlc::TRefusal& refusal)
     case rlc::TRefusalKind::Empty: return TRecordCheckWords::tr("empty: no header line");
     case rlc::TRefusalKind::Foreign:
         return TRecordCheckWords::tr("not a record of this program (no column %1)").arg(Quoted(refusal.Column));
-    case rlc::TRefusalKind::Damaged:
-        return TRecordCheckWords::tr("damaged: %1").arg(QString::fromStdString(refusal.Reason));
+    case rlc::TRefusalKind::Damaged: return TRecordCheckWords::tr("damaged: %1").arg(DamageText(refusal));
     }
     return {};
 }

@@ -529,6 +529,11 @@ TEST(RecordCheck, FilesThatAreNoRecordAreRefused)
         EXPECT_FALSE(check.Agrees());
     }
     EXPECT_EQ(CheckRecord("name,mark\r\n").Refusal.Column, "sequence");
+    const TRefusal cut = CheckRecord(header + "1,2,3\r\n").Refusal;
+    EXPECT_EQ(cut.Damage, TDamage::FieldCount);
+    EXPECT_EQ(cut.Line, 2);
+    EXPECT_EQ(cut.Fields, 3);
+    EXPECT_EQ(cut.HeaderFields, static_cast<int>(ReadCsv(header).front().Fields.size()));
     // A header alone is a record with no rows; a newer layout's extra columns are read past.
     EXPECT_TRUE(CheckRecord(header).Agrees());
     TCells wider(record);
