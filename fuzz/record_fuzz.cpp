@@ -3,17 +3,17 @@
 //
 // Input: a first byte 'R' takes the rest as a file's bytes: the check must refuse it or
 // name rows and columns that exist, and a CSV that reads must read the same once written
-// back. Any other first byte scripts a session: 8 bytes seed (all zero: unseeded), then
-// per exercise one byte (bit 0 View on when posed, bit 1 viewed after posing, bit 2
-// series only, bit 3 parallel only) and thirteen typed lines; "=" types the shown answer.
+// back. Any other first byte scripts the program's session: 8 bytes seed (all zero:
+// unseeded), then per exercise one byte (bit 0 View on when posed, bit 1 viewed after
+// posing, bit 2 series only, bit 3 parallel only, bit 4 left through View on and off) and
+// thirteen typed lines; "=" types the shown answer. Its record has no finding at all.
 #include "csvreader.h"
-#include "errors.h"
 #include "generation.h"
 #include "judging.h"
 #include "record.h"
 #include "recordcheck.h"
-#include "score.h"
 #include "seededsource.h"
+#include "session.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -70,60 +70,55 @@ void CheckSession(std::string_view in)
     std::uint64_t seed = 0;
     std::memcpy(&seed, in.data(), 8);
     in.remove_prefix(8);
-    const std::optional<std::uint64_t> seeded = seed ? std::optional(seed) : std::nullopt;
-    rlc::TSeededSource source(seed);
-    rlc::TStdRandomSource plain(seed);
     const rlc::TNumberFormat fmt = seed % 2 ? rlc::TNumberFormat{",", "."} : rlc::TNumberFormat{".", ","};
+    rlc::TSession session(fmt);
+    rlc::TStdRandomSource plain(seed);
+    if (seed)
+        session.UseSeed(seed);
+    else
+        session.UseRandomSource(plain);
     rlc::TRecord record;
-    std::int32_t questions = 0, correct = 0;
+    const auto apply = [&](const rlc::TChanges& changes) {
+        if (!changes.Ended)
+            return;
+        rlc::TRecordRow row = *changes.Ended;
+        row.Time = {1766400000 + row.Exercise.Number, 0};
+        record.Add(std::move(row));
+    };
+    apply(session.TestNew());
     for (int number = 1; !in.empty() && number <= 50; ++number) {
         const unsigned char op = static_cast<unsigned char>(in.front());
         in.remove_prefix(1);
-        rlc::TCircuitEnabled enabled{{(op & 8) == 0, (op & 4) == 0}};
-        if (!enabled[rlc::ctSeries] && !enabled[rlc::ctParallel])
-            enabled = {{true, true}};
-        rlc::TExerciseOnScreen ex;
-        ex.Number = number;
-        source.StartExercise(static_cast<std::uint64_t>(number));
-        rlc::TRandomSource& rnd = seeded ? static_cast<rlc::TRandomSource&>(source) : plain;
-        const rlc::TExercise e = rlc::GenerateExercise(enabled, rnd, ex.Values, ex.Answers);
-        ex.CircuitType = e.CircuitType;
-        ex.GivenCase = e.GivenCase;
-        const rlc::TTimeStamp time{1766400000 + number, 0};
-        if (op & 1) {
-            ex.Outcome = rlc::TOutcome::Viewed;
-            record.Add(ex, time, seeded);
+        apply(session.SetCircuit(rlc::ctSeries, (op & 8) == 0 || (op & 4) != 0));
+        apply(session.SetCircuit(rlc::ctParallel, (op & 4) == 0));
+        apply(session.SetView((op & 1) != 0));
+        apply(session.Press());
+        apply(session.PutToStudent());
+        if (op & 1)
             continue;
-        }
-        ex.QuestionCount = ++questions;
         for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
             const std::size_t end = std::min(in.find('\n'), in.size());
-            std::string line(in.substr(0, end));
+            const std::string line(in.substr(0, end));
             in.remove_prefix(std::min(end + 1, in.size()));
-            ex.Typed[i] = line == "=" ? rlc::FormatValue(ex.Answers[i], 2, fmt) : line;
+            // A box holds UTF-8 text, whatever was pasted into it.
+            if (session.boxRole(i) != rlc::TBoxRole::Given && rlc::IsUtf8Text(line))
+                session.Type(i, line == "=" ? rlc::FormatValue(session.answers()[i], 2, fmt) : line);
         }
-        if (op & 2) {
-            ex.Outcome = rlc::TOutcome::Viewed;
-            record.Add(ex, time, seeded);
-            continue;
+        if (op & 2) { // viewed after posing
+            apply(session.SetView(true));
+            apply(session.Press());
+        } else if (op & 16) { // View on and off again: left
+            apply(session.SetView(true));
+            apply(session.SetView(false));
+        } else {
+            apply(session.Press()); // a refused entry leaves the exercise open until the next
+            apply(session.Press());
         }
-        rlc::TJudgement j;
-        try {
-            j = rlc::JudgeExercise(ex.Typed, ex.Answers, fmt);
-        } catch (const rlc::EEntryError&) {
-            continue; // refused: no row, as in the window; the exercise is lost
-        }
-        ex.Outcome = rlc::TOutcome::Judged;
-        ex.Right = j.Right;
-        ex.AllRight = j.AllRight;
-        ex.Score = rlc::ScoreExercise(j.AllRight, questions, correct);
-        correct = ex.Score.CorrectCount;
-        ex.CorrectCount = correct;
-        record.Add(ex, time, seeded);
     }
-    const std::string csv = record.Csv(fmt);
+    apply(session.Leave());
+    const std::string csv = record.Csv();
     const rlc::TRecordCheck check = rlc::CheckRecord(csv);
-    if (!check.Agrees()) {
+    if (!check.Findings.empty() || check.Refused()) {
         std::string lines = check.Refusal.Reason;
         for (const rlc::TFinding& f : check.Findings)
             lines += rlc::FindingLine(f) + "\n";

@@ -10,6 +10,7 @@
 #include "record.h"
 #include "score.h"
 #include "seededsource.h"
+#include "session.h"
 
 #include <gtest/gtest.h>
 
@@ -30,93 +31,61 @@ std::string DataFile(const std::string& name)
     return text.str();
 }
 
-// The exercise cycle as the window runs it, on the engine alone: exercises posed, viewed,
-// judged from typed texts (an unreadable one refused, as the window refuses it) and
-// scored, each finished one added to the record.
+// The exercise cycle of the program's own session, each exercise that ends added to the
+// record as the window adds it; the columns that later layouts add and this build does
+// not write yet are filled in the way they are agreed.
 class TScriptedSession {
 public:
-    TScriptedSession(std::optional<std::uint64_t> seed, TNumberFormat fmt) : seed_(seed), fmt_(std::move(fmt))
+    TScriptedSession(std::optional<std::uint64_t> seed, const TNumberFormat& fmt) : session_(fmt)
     {
         if (seed)
-            seeded_ = std::make_unique<TSeededSource>(*seed);
+            session_.UseSeed(*seed);
+        else
+            session_.UseRandomSource(unseeded_);
+        Apply(session_.TestNew());
     }
-    TScriptedSession(const TAssignment& assignment, TNumberFormat fmt)
-        : TScriptedSession(std::optional<std::uint64_t>(assignment.Seed), std::move(fmt))
+    TScriptedSession(const TAssignment& assignment, const TNumberFormat& fmt)
+        : TScriptedSession(std::optional<std::uint64_t>(assignment.Seed), fmt)
     {
         assignment_ = assignment;
-        enabled_ = CircuitEnabledOf(assignment.Circuits);
+        for (const TCircuitType type : {ctSeries, ctParallel})
+            Apply(session_.SetCircuit(type, CircuitEnabledOf(assignment.Circuits)[type]));
+        Apply(session_.AllowView(assignment.ViewAllowed));
     }
 
-    void Enable(TCircuitType type, bool on) { enabled_[type] = on; }
-    // Start or Next, with View on or off.
-    void Pose(bool view = false)
+    void Enable(TCircuitType type, bool on) { Apply(session_.SetCircuit(type, on)); }
+    void SetView(bool on) { Apply(session_.SetView(on)); }
+    // Start or Next: drawn and put to the student (viewed at once with View on).
+    void Pose()
     {
-        ex_ = {};
-        ex_.Number = ++number_;
-        if (seeded_)
-            seeded_->StartExercise(static_cast<std::uint64_t>(ex_.Number));
-        TRandomSource& rnd = seeded_ ? static_cast<TRandomSource&>(*seeded_) : unseeded_;
-        const TExercise e = GenerateExercise(enabled_, rnd, ex_.Values, ex_.Answers);
-        ex_.CircuitType = e.CircuitType;
-        ex_.GivenCase = e.GivenCase;
-        if (view) {
-            ex_.Outcome = TOutcome::Viewed;
-            Finish();
-            return;
-        }
-        ex_.QuestionCount = ++questions_;
-        // The given boxes show their values, as the window does.
-        for (const int i : {int(posVS), int(posR), int(posL), int(posC), int(posFr)})
-            if (Given(i))
-                ex_.Typed[i] = FormatValue(ex_.Answers[i], 2, fmt_);
+        Apply(session_.Press());
+        Apply(session_.PutToStudent());
     }
-    bool Given(int i) const
-    {
-        if (i == posVS || i == posR)
-            return true;
-        const TGivenCase c = ex_.GivenCase;
-        return i == posL ? c != 3 : i == posC ? c != 2 : i == posFr ? c != 1 : false;
-    }
+    // The button while it reads View.
+    void View() { Apply(session_.Press()); }
     // Every box to fill in typed right, as the window shows the answer.
     void TypeAll()
     {
         for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
-            if (!Given(i))
-                ex_.Typed[i] = FormatValue(ex_.Answers[i], 2, fmt_);
+            if (session_.boxRole(i) != TBoxRole::Given)
+                Type(i, Right(i));
     }
-    void Type(int i, std::string text) { ex_.Typed[i] = std::move(text); }
-    std::string Right(int i) const { return FormatValue(ex_.Answers[i], 2, fmt_); }
-    double Answer(int i) const { return ex_.Answers[i]; }
+    void Type(int i, std::string text) { session_.Type(i, std::move(text)); }
+    std::string Right(int i) const { return FormatValue(Answer(i), 2, session_.numberFormat()); }
+    double Answer(int i) const { return session_.answers()[i]; }
     // Check: false where an entry was refused and nothing was judged.
     bool Check()
     {
-        TJudgement j;
-        try {
-            j = JudgeExercise(ex_.Typed, ex_.Answers, fmt_);
-        } catch (const EEntryError&) {
-            return false;
-        }
-        ex_.Outcome = TOutcome::Judged;
-        ex_.Right = j.Right;
-        ex_.AllRight = j.AllRight;
-        ex_.Score = ScoreExercise(j.AllRight, questions_, correct_);
-        correct_ = ex_.Score.CorrectCount;
-        ex_.CorrectCount = correct_;
-        Finish();
-        return true;
+        const TChanges changes = session_.Press();
+        Apply(changes);
+        return changes.Judged;
     }
-    // View pressed while the button reads View.
-    void View()
-    {
-        ex_.Outcome = TOutcome::Viewed;
-        Finish();
-    }
+    void TestNew() { Apply(session_.TestNew()); }
 
-    // The record as Save record writes it, with the columns the record gained since its
-    // first layout that the record of this build does not write yet.
+    // The record as Save record writes it, with the agreed columns it lacks.
     std::string Csv() const
     {
-        std::string csv = record_.Csv(fmt_);
+        std::string csv = record_.Csv();
         std::vector<std::string> names;
         std::vector<std::function<std::string(std::size_t)>> values;
         const auto add = [&](std::string name, std::function<std::string(std::size_t)> value) {
@@ -125,11 +94,6 @@ public:
                 values.push_back(std::move(value));
             }
         };
-        add("schema", [](std::size_t) { return std::string("2"); });
-        add("session", [](std::size_t) { return QuotedField("s1"); });
-        add("decimal separator", [&](std::size_t) { return QuotedField(fmt_.DecimalSeparator); });
-        add("group separator", [&](std::size_t) { return QuotedField(fmt_.ThousandSeparator); });
-        add("version", [](std::size_t) { return QuotedField("1.0"); });
         add("right values", [&](std::size_t r) { return rightValues_[r]; });
         add("student", [&](std::size_t) { return QuotedField(assignment_ ? "Ann" : ""); });
         add("assignment",
@@ -150,28 +114,31 @@ public:
     }
 
 private:
-    void Finish()
+    void Apply(const TChanges& changes)
     {
-        record_.Add(ex_, {1766400000 + 60 * ex_.Number, 3600}, seed_);
+        if (!changes.Ended)
+            return;
+        TRecordRow row = *changes.Ended;
+        row.Time = {1766400000 + 60 * row.Exercise.Number, 3600};
+        const TExerciseOnScreen& ex = row.Exercise;
         std::string count;
-        if (ex_.Outcome == TOutcome::Judged) {
+        if (ex.Outcome == TOutcome::Judged) {
             int n = 0;
-            for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
-                n += !Given(i) && ex_.Right[i];
+            for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
+                const bool given = i == posL ? ex.GivenCase != 3 : i == posC ? ex.GivenCase != 2
+                                                              : i == posFr ? ex.GivenCase != 1
+                                                                           : false;
+                n += !given && ex.Right[i];
+            }
             count = std::to_string(n);
         }
         rightValues_.push_back(count);
+        record_.Add(std::move(row));
     }
 
-    std::optional<std::uint64_t> seed_;
-    std::optional<TAssignment> assignment_;
-    TNumberFormat fmt_;
-    std::unique_ptr<TSeededSource> seeded_;
     TStdRandomSource unseeded_{77};
-    TCircuitEnabled enabled_{{true, true}};
-    int number_ = 0;
-    std::int32_t questions_ = 0, correct_ = 0;
-    TExerciseOnScreen ex_;
+    TSession session_;
+    std::optional<TAssignment> assignment_;
     TRecord record_;
     std::vector<std::string> rightValues_;
 };
@@ -195,9 +162,13 @@ std::string ScriptedRecord(std::optional<std::uint64_t> seed, const TNumberForma
     s.Type(posI, FormatValue(s.Answer(posI), 5, fmt)); // more decimals than shown
     EXPECT_TRUE(s.Check());
 
-    s.Pose(true);
+    s.SetView(true);
+    s.Pose(); // viewed at once
+    s.SetView(false);
     s.Pose();
-    s.View();
+    s.SetView(true);
+    s.View(); // viewed after posing
+    s.SetView(false);
     s.Enable(ctSeries, false);
     s.Pose();
     EXPECT_TRUE(s.Check()); // every box empty
@@ -209,6 +180,11 @@ std::string ScriptedRecord(std::optional<std::uint64_t> seed, const TNumberForma
     s.Pose();
     s.TypeAll();
     EXPECT_TRUE(s.Check());
+    // Typed into, then View on and off again: left, with its texts.
+    s.Pose();
+    s.Type(posXL, s.Right(posXL));
+    s.SetView(true);
+    s.SetView(false);
     return s.Csv();
 }
 
@@ -233,7 +209,8 @@ TEST_P(ScriptedSessionRecord, VerifiesWithNoFinding)
     const TRecordCheck check = CheckRecord(csv);
     EXPECT_TRUE(check.Agrees()) << Lines(check);
     EXPECT_TRUE(check.Findings.empty()) << Lines(check);
-    ASSERT_EQ(check.Rows.size(), 7u);
+    ASSERT_EQ(check.Rows.size(), 8u);
+    EXPECT_EQ(check.Rows[7].Outcome, "left");
     // The redone score is the one the session kept.
     EXPECT_EQ(check.Rows[6].CorrectCount, 2);
     EXPECT_EQ(check.Rows[6].QuestionCount, 6);
@@ -453,7 +430,7 @@ TEST(RecordCheck, SessionsAreCheckedEachInTurn)
     }
     std::swap(one.Rows[2], one.Rows[9]); // sessions interleaved, sequence out of order
     EXPECT_TRUE(CheckRecord(one.Csv()).Findings.empty()) << Lines(CheckRecord(one.Csv()));
-    one.At(2, "session") = "s1"; // a row of the second session moved into the first
+    one.At(2, "session") = one.At(1, "session"); // a row of the second session moved into the first
     const TRecordCheck check = CheckRecord(one.Csv());
     std::set<TFindingKind> kinds;
     for (const TFinding& f : check.Findings)
