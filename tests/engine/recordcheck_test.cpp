@@ -121,17 +121,7 @@ private:
         TRecordRow row = *changes.Ended;
         row.Time = {1766400000 + 60 * row.Exercise.Number, 3600};
         const TExerciseOnScreen& ex = row.Exercise;
-        std::string count;
-        if (ex.Outcome == TOutcome::Judged) {
-            int n = 0;
-            for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
-                const bool given = i == posL ? ex.GivenCase != 3 : i == posC ? ex.GivenCase != 2
-                                                              : i == posFr ? ex.GivenCase != 1
-                                                                           : false;
-                n += !given && ex.Right[i];
-            }
-            count = std::to_string(n);
-        }
+        const std::string count = ex.Outcome == TOutcome::Judged ? std::to_string(ex.RightValues) : "";
         rightValues_.push_back(count);
         record_.Add(std::move(row));
     }
