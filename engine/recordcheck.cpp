@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <unordered_map>
 #include <tuple>
 #include <system_error>
 
@@ -36,9 +37,23 @@ std::vector<std::string> CoreColumns()
     return names;
 }
 
-std::string ValueColumn(int i) { return RecordSymbol(i); }
-std::string TypedColumn(int i) { return "typed " + RecordSymbol(i); }
-std::string RightColumn(int i) { return "right " + RecordSymbol(i); }
+// The names of the columns of each position, made once: they are looked up for every row.
+const std::string& ColumnName(int position, std::string_view prefix)
+{
+    static const auto names = [] {
+        std::array<TByPosition<std::string>, 3> all;
+        for (int i = 1; i <= PositionCount; ++i) {
+            all[0][i] = RecordSymbol(i);
+            all[1][i] = "typed " + RecordSymbol(i);
+            all[2][i] = "right " + RecordSymbol(i);
+        }
+        return all;
+    }();
+    return names[prefix.empty() ? 0 : prefix == "typed" ? 1 : 2][position];
+}
+const std::string& ValueColumn(int i) { return ColumnName(i, ""); }
+const std::string& TypedColumn(int i) { return ColumnName(i, "typed"); }
+const std::string& RightColumn(int i) { return ColumnName(i, "right"); }
 
 template <typename T>
 std::optional<T> WholeNumber(std::string_view text)
@@ -223,10 +238,11 @@ private:
         const int i = ColumnIndex(name);
         return i < 0 ? nullptr : &row.Csv->Fields[static_cast<std::size_t>(i)];
     }
-    std::string Value(const TStoredRow& row, const std::string& name) const
+    const std::string& Value(const TStoredRow& row, const std::string& name) const
     {
+        static const std::string none;
         const TCsvField* f = Field(row, name);
-        return f ? f->Text : std::string();
+        return f ? f->Text : none;
     }
     void Add(int row, std::string column, TFindingKind kind, std::string stored, std::string redone = {})
     {
@@ -244,7 +260,7 @@ private:
     void Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedRow& out);
 
     std::string_view bytes_;
-    std::map<std::string, int> columns_;
+    std::unordered_map<std::string, int> columns_;
     TRecordCheck result_;
     std::vector<TAnswers> reference_; // by row index
 };
@@ -390,6 +406,8 @@ TAnswers TChecker::DeriveExercise(const TStoredRow& row)
                 cmp = here;
                 chosen = c;
             }
+            if (cmp.Match == TMatch::Same)
+                break;
         }
         return chosen;
     };
