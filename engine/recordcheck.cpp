@@ -473,10 +473,35 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
         stored[i] = Flag(Value(row, RightColumn(i)));
         if (!stored[i])
             Add(row.Row, RightColumn(i), TFindingKind::Edited, Value(row, RightColumn(i)));
-        const std::string typed = Value(row, TypedColumn(i));
+    }
+    // The row's number format, unless it was changed: then another gives back every
+    // stored verdict, and the format is the one cell to blame.
+    std::optional<TNumberFormat> format = row.Format;
+    const auto givesStoredVerdicts = [&](const TNumberFormat& fmt) {
+        for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
+            const TVerdict v = VerdictOf(i, Value(row, TypedColumn(i)), answers[i], fmt);
+            if (!stored[i] || v == TVerdict::Unreadable || (v == TVerdict::Right) != *stored[i])
+                return false;
+        }
+        return true;
+    };
+    if (format && !givesStoredVerdicts(*format)) {
+        for (const TNumberFormat& fmt : PossibleFormats()) {
+            if (!givesStoredVerdicts(fmt))
+                continue;
+            const bool decimal = fmt.DecimalSeparator != format->DecimalSeparator;
+            Add(row.Row, decimal ? "decimal separator" : "group separator", TFindingKind::Edited,
+                decimal ? format->DecimalSeparator : format->ThousandSeparator,
+                decimal ? fmt.DecimalSeparator : fmt.ThousandSeparator);
+            format = fmt;
+            break;
+        }
+    }
+    for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
+        const std::string& typed = Value(row, TypedColumn(i));
         std::optional<TVerdict> verdict;
-        if (row.Format) {
-            verdict = VerdictOf(i, typed, answers[i], *row.Format);
+        if (format) {
+            verdict = VerdictOf(i, typed, answers[i], *format);
         } else {
             // An older record: a verdict that every possible format agrees on is sure.
             for (const TNumberFormat& fmt : PossibleFormats()) {

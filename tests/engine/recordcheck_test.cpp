@@ -343,8 +343,14 @@ TEST(RecordCheck, EveryEditIsFoundAtItsRowAndColumn)
               "typed Z", TFindingKind::Edited},
              {"a typed text made unreadable", [](TCells& c) { c.At(1, "typed Q") = "1.5"; }, 1, "typed Q",
               TFindingKind::Edited},
-             {"the number format changed", [](TCells& c) { c.At(1, "decimal separator") = "."; }, 1, "typed L",
-              TFindingKind::Edited},
+             {"the number format changed", [](TCells& c) { c.At(1, "decimal separator") = "."; }, 1,
+              "decimal separator", TFindingKind::Edited},
+             {"the number format changed and a text with it",
+              [](TCells& c) {
+                  c.At(1, "decimal separator") = ".";
+                  c.At(1, "typed Q") = "1.5";
+              },
+              1, "typed L", TFindingKind::Edited},
          }},
         {AssignmentRecord,
          {
