@@ -94,14 +94,6 @@
         <translation>Ungültiger Code einer Hausaufgabe &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>The option &apos;--seed&apos; was given more than once.</source>
-        <translation>Die Option &apos;--seed&apos; wurde mehr als einmal angegeben.</translation>
-    </message>
-    <message>
-        <source>write error: %1</source>
-        <translation>Schreibfehler: %1</translation>
-    </message>
-    <message>
         <source>Usage: quorvel [options]
 Exercises on the resonance of series and parallel RLC circuits.
 
@@ -119,11 +111,6 @@ Options:
                  Print the code of an assignment and exit: K exercises (1 to 99) of
                  seed N (0 to 4294967295); --no-view and --no-solution keep View
                  and the Solution closed.
-  --verify FILE...
-                 Check saved records: every row judged again from its exercise and
-                 the texts as typed. One line per file, then what differs; exit
-                 status 0 when all agree, 1 when any differs, 2 when a file cannot
-                 be read or is no record.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -146,12 +133,6 @@ Optionen:
                  Den Code einer Hausaufgabe ausgeben und beenden: K Aufgaben (1 bis 99)
                  zum Startwert N (0 bis 4294967295); --no-view und --no-solution
                  sperren das Ansehen und den Lösungsweg.
-  --verify FILE...
-                 Gespeicherte Aufzeichnungen prüfen: jede Zeile aus ihrer Aufgabe und
-                 den Eingaben, genau wie getippt, neu bewertet. Eine Zeile je Datei,
-                 dann die Abweichungen; Rückgabewert 0, wenn alle übereinstimmen, 1,
-                 wenn eine abweicht, 2, wenn eine Datei nicht lesbar oder keine
-                 Aufzeichnung ist.
 
 Jede geprüfte oder angesehene Aufgabe wird sofort in ein Protokoll in
 %1
@@ -160,12 +141,12 @@ wurden, werden beim Start entfernt).
 </translation>
     </message>
     <message>
-        <source>The option &apos;--verify&apos; needs at least one record file.</source>
-        <translation>Die Option &apos;--verify&apos; braucht mindestens eine Datei einer Aufzeichnung.</translation>
+        <source>The option &apos;--seed&apos; was given more than once.</source>
+        <translation>Die Option &apos;--seed&apos; wurde mehr als einmal angegeben.</translation>
     </message>
     <message>
-        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
-        <translation>Die Optionen &apos;--verify&apos; und &apos;%1&apos; können nicht zusammen verwendet werden.</translation>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
     </message>
 </context>
 <context>
@@ -303,8 +284,8 @@ wurden, werden beim Start entfernt).
 <context>
     <name>TLanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
     </message>
 </context>
 <context>
@@ -384,93 +365,6 @@ wurden, werden beim Start entfernt).
     <message>
         <source>Resonance parallel RLC circuit.</source>
         <translation>Resonanz im RLC-Parallelschwingkreis.</translation>
-    </message>
-</context>
-<context>
-    <name>TRecordCheckWords</name>
-    <message>
-        <source>edited</source>
-        <translation>verändert</translation>
-    </message>
-    <message>
-        <source>exercise not of its seed</source>
-        <translation>Aufgabe nicht die ihres Startwerts</translation>
-    </message>
-    <message>
-        <source>exercise not of its assignment</source>
-        <translation>Aufgabe nicht die ihrer Hausaufgabe</translation>
-    </message>
-    <message>
-        <source>rows missing before this one</source>
-        <translation>davor fehlen Zeilen</translation>
-    </message>
-    <message>
-        <source>sequence number repeated</source>
-        <translation>laufende Nummer wiederholt</translation>
-    </message>
-    <message>
-        <source>format unknown (the record has no number format; taken as stored)</source>
-        <translation>Format unbekannt (die Aufzeichnung hat kein Zahlenformat; wie gespeichert übernommen)</translation>
-    </message>
-    <message>
-        <source>row %1, %2: %3</source>
-        <translation>Zeile %1, %2: %3</translation>
-    </message>
-    <message>
-        <source> (stored %1, redone %2)</source>
-        <translation> (gespeichert %1, neu bewertet %2)</translation>
-    </message>
-    <message>
-        <source> (stored %1)</source>
-        <translation> (gespeichert %1)</translation>
-    </message>
-    <message>
-        <source>not a text file (binary data)</source>
-        <translation>keine Textdatei (binäre Daten)</translation>
-    </message>
-    <message>
-        <source>empty: no header line</source>
-        <translation>leer: keine Kopfzeile</translation>
-    </message>
-    <message>
-        <source>not a record of this program (no column %1)</source>
-        <translation>keine Aufzeichnung dieses Programms (keine Spalte %1)</translation>
-    </message>
-    <message>
-        <source>damaged: %1</source>
-        <translation>beschädigt: %1</translation>
-    </message>
-    <message>
-        <source>refused: %1</source>
-        <translation>abgelehnt: %1</translation>
-    </message>
-    <message>
-        <source>differs; rows: %1; findings: %2</source>
-        <translation>weicht ab; Zeilen: %1; Befunde: %2</translation>
-    </message>
-    <message>
-        <source>agrees; rows: %1; rows with the format unknown: %2</source>
-        <translation>stimmt überein; Zeilen: %1; Zeilen mit unbekanntem Format: %2</translation>
-    </message>
-    <message>
-        <source>agrees; rows: %1</source>
-        <translation>stimmt überein; Zeilen: %1</translation>
-    </message>
-    <message>
-        <source>line %1: a quoted field is never closed</source>
-        <translation>Zeile %1: ein Feld in Anführungszeichen wird nie geschlossen</translation>
-    </message>
-    <message>
-        <source>line %1: text after a closing quote</source>
-        <translation>Zeile %1: Text nach einem schließenden Anführungszeichen</translation>
-    </message>
-    <message>
-        <source>line %1: a quote inside a field without quotes</source>
-        <translation>Zeile %1: ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
-    </message>
-    <message>
-        <source>line %1: %2 fields where the header has %3</source>
-        <translation>Zeile %1: %2 Felder, wo die Kopfzeile %3 hat</translation>
     </message>
 </context>
 <context>
@@ -640,20 +534,54 @@ Die Sitzung geht ohne Protokoll weiter; Test &gt; Aufzeichnung speichern… spei
     </message>
 </context>
 <context>
-    <name>TVerifyWords</name>
+    <name>TSpokenTexts</name>
     <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <source>No exercise yet</source>
+        <translation>Noch keine Aufgabe</translation>
     </message>
     <message>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: nicht lesbar: %2</translation>
+        <source>Given</source>
+        <translation>Gegeben</translation>
     </message>
     <message>
-        <source>quorvel: write error: %1
-</source>
-        <translation>quorvel: Schreibfehler: %1
-</translation>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation>Falsch: Eingegeben war %1; der richtige Wert wird angezeigt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>To fill in</source>
+        <translation>Auszufüllen</translation>
+    </message>
+    <message>
+        <source>Circuit diagram</source>
+        <translation>Schaltbild</translation>
+    </message>
+    <message>
+        <source>Circuit diagram: series RLC circuit</source>
+        <translation>Schaltbild: RLC-Reihenschwingkreis</translation>
+    </message>
+    <message>
+        <source>Circuit diagram: parallel RLC circuit</source>
+        <translation>Schaltbild: RLC-Parallelschwingkreis</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>%1; wrong: %2</source>
+        <translation>%1; falsch: %2</translation>
     </message>
 </context>
 <context>
@@ -891,54 +819,6 @@ Version 1.0, April 2022</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Circuits</source>
-        <translation>Schaltungen</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Save record…</source>
-        <translation>Aufzeichnung speichern…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Series RLC</source>
-        <translation>RLC-Reihenschwingkreis</translation>
-    </message>
-    <message>
-        <source>Parallel RLC</source>
-        <translation>RLC-Parallelschwingkreis</translation>
-    </message>
-    <message>
-        <source>View exercise results</source>
-        <translation>Ergebnisse der Aufgabe ansehen</translation>
-    </message>
-    <message>
-        <source>Solution</source>
-        <translation>Lösungsweg</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
@@ -965,14 +845,6 @@ Version 1.0, April 2022</translation>
     <message>
         <source>Electronics: RLC circuits (seed %1)</source>
         <translation>Elektronik: RLC-Kreise (Startwert %1)</translation>
-    </message>
-    <message>
-        <source>Wrong: you typed %1; the right value is shown</source>
-        <translation>Falsch: Eingegeben war %1; der richtige Wert wird angezeigt</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation>nichts</translation>
     </message>
     <message>
         <source>All answers right</source>
@@ -1013,6 +885,54 @@ Version 1.0, April 2022</translation>
     <message>
         <source>Current through capacitor (A)</source>
         <translation>Strom durch den Kondensator (A)</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits</source>
+        <translation>&amp;Schaltungen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Save record…</source>
+        <translation>&amp;Aufzeichnung speichern…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Series RLC</source>
+        <translation>RLC-&amp;Reihenschwingkreis</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel RLC</source>
+        <translation>RLC-&amp;Parallelschwingkreis</translation>
+    </message>
+    <message>
+        <source>&amp;View exercise results</source>
+        <translation>&amp;Ergebnisse der Aufgabe ansehen</translation>
+    </message>
+    <message>
+        <source>S&amp;olution</source>
+        <translation>&amp;Lösungsweg</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>

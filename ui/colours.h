@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QPalette;
 class QWidget;
 
 // No value stands for the style's own colour of that role.
@@ -23,3 +24,20 @@ void SetBoxColor(QWidget* box, const TColor& color);
 void SetFontColor(QWidget* box, const TColor& color);
 TColor BoxColor(const QWidget* box);
 TColor FontColor(const QWidget* box);
+
+// The stored colours are made for a light palette. On a dark one (a desktop's dark theme)
+// text keeps at least this contrast against what it stands on.
+inline constexpr double MinimumContrast = 4.5;
+
+// The contrast ratio of two colours, 1 to 21, by their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+// Whether the application's palette is a dark one: its window darker than mid-grey.
+bool IsDarkPalette();
+bool IsDarkPalette(const QPalette& palette);
+// A stored text colour as it shows on `background`: unchanged on a light palette, on a dark
+// one lightened just enough to read.
+TColor ReadableText(const TColor& stored, const QColor& background);
+// The font colour for a box filled with `fill` (cream, a band of the success rate): the
+// style's own on a light palette, and on a dark one whichever of black and the palette's
+// text reads better, since the palette's light text on a light fill cannot be read.
+TColor TextOnFill(const TColor& fill);

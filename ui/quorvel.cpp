@@ -13,6 +13,7 @@
 #include "quantitynames.h"
 #include "sessionrecord.h"
 #include "solution.h"
+#include "spokentexts.h"
 #include "windowfit.h"
 
 #include <QCloseEvent>
@@ -107,9 +108,12 @@ TfQuorvel::~TfQuorvel()
 
 void TfQuorvel::NameControls()
 {
-    // A screen reader names each box as its hint does; the score boxes after their row.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        box->setAccessibleName(box->toolTip());
+    // A screen reader names each box by its quantity's words; the score boxes after their row.
+    const rlc::TCircuitType type = Session.exerciseShown() ? Session.onScreen().CircuitType : rlc::ctSeries;
+    for (int i = 1; i <= rlc::PositionCount; ++i)
+        if (Fields[i])
+            Fields[i]->setAccessibleName(BoxName(i, type));
+    imCircuit->setAccessibleName(CircuitPictureName(Session));
     edQuestion->setAccessibleName(Label12->text());
     edCorrect->setAccessibleName(Label10->text());
     edSuccess->setAccessibleName(Label11->text());
@@ -124,6 +128,9 @@ void TfQuorvel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         Guarded(this, [this] { Retranslate(); });
+    // A desktop's theme changed: the window's palette is resolved anew, then its colours.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        Guarded(this, [this] { ShowPaletteVariants(); });
     QMainWindow::changeEvent(event);
 }
 
@@ -141,6 +148,7 @@ void TfQuorvel::Retranslate()
     ShowBoxes();
     ShowState();
     DescribeEvaluation();
+    ShowVerdict();
 }
 
 QString TfQuorvel::Format(double value) const
@@ -207,7 +215,8 @@ void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
     // Rows that already read so need no text, size or name again.
     if (laVIL2->text() == texts[0] && laVIC2->text() == texts[1] && laVIL->text() == texts[2] &&
         laVIC->text() == texts[3] && edVIL->toolTip() == hints[0] && edVIC->toolTip() == hints[1] &&
-        edVIL->accessibleName() == hints[0] && edVIC->accessibleName() == hints[1])
+        edVIL->accessibleName() == BoxName(rlc::posVIL, CircuitType) &&
+        edVIC->accessibleName() == BoxName(rlc::posVIC, CircuitType))
         return;
     laVIL2->setText(texts[0]);
     laVIC2->setText(texts[1]);
@@ -217,8 +226,8 @@ void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
     edVIC->setToolTip(hints[1]);
     for (QWidget* label : {laVIL2, laVIC2, laVIL, laVIC})
         FitToText(label);
-    edVIL->setAccessibleName(edVIL->toolTip());
-    edVIC->setAccessibleName(edVIC->toolTip());
+    edVIL->setAccessibleName(BoxName(rlc::posVIL, CircuitType));
+    edVIC->setAccessibleName(BoxName(rlc::posVIC, CircuitType));
 }
 
 void TfQuorvel::FormCreate()
@@ -238,6 +247,7 @@ void TfQuorvel::FormCreate()
     Fields[rlc::posFH] = edFH;
     Fields[rlc::posVIL] = edVIL;
     Fields[rlc::posVIC] = edVIC;
+    NameControls();
     // What the student types is the session's; the window's own texts change nothing
     // there, as the session takes typing only while the exercise is open.
     for (int i = 1; i <= rlc::PositionCount; ++i)
@@ -248,6 +258,8 @@ void TfQuorvel::FormCreate()
     Session.SeedFromClock();
     mTestNew->trigger();
     btStart->setFocus();
+    if (IsDarkPalette())
+        ShowPaletteVariants();
 }
 
 void TfQuorvel::mTestNewClick()
@@ -400,6 +412,8 @@ void TfQuorvel::Show(const rlc::TChanges& changes)
     if (changes.Cleared)
         ShowEvaluation();
     FocusAfter(changes);
+    if (changes.Cleared || changes.Put || changes.Viewed || changes.Judged)
+        ShowVerdict();
     Announce(changes);
     if (changes.Judged)
         ShowEvaluation();
@@ -475,14 +489,17 @@ void TfQuorvel::ShowBoxes()
         if (box->text() != text)
             box->setText(text);
         const bool corrected = Session.boxCorrected(i);
-        SetFontColor(box, corrected ? clRed : clDefault);
-        // The red is not the only sign: a screen reader says so too.
-        const std::string& typed = Session.onScreen().Typed[i];
-        const QString description =
-            corrected ? tr("Wrong: you typed %1; the right value is shown")
-                            .arg(typed.empty() ? tr("nothing")
-                                               : WithControlPictures(QString::fromStdString(typed)))
-                      : QString();
+        const TColor fill = Session.boxCream(i) ? clCream : clDefault;
+        SetBoxColor(box, fill);
+        SetFontColor(box, corrected ? ReadableText(clRed, box->palette().color(QPalette::Base)) : TextOnFill(fill));
+        // The red is not the only sign: the value is underlined, which takes no width, and a
+        // screen reader says so.
+        if (box->font().underline() != corrected) {
+            QFont font = box->font();
+            font.setUnderline(corrected);
+            box->setFont(font);
+        }
+        const QString description = BoxDescription(Session, i);
         if (box->accessibleDescription() != description)
             box->setAccessibleDescription(description);
         const rlc::TBoxRole role = Session.boxRole(i);
@@ -491,7 +508,6 @@ void TfQuorvel::ShowBoxes()
             box->setReadOnly(given);
             SetTabStop(box, !given);
         }
-        SetBoxColor(box, Session.boxCream(i) ? clCream : clDefault);
         const QString unit = Session.showsUnit(i) ? QuantityName(i, type).Unit : QString();
         if (box->placeholderText() != unit)
             box->setPlaceholderText(unit);
@@ -509,7 +525,9 @@ void TfQuorvel::ShowScore()
     const rlc::TScore* score = Session.shownScore();
     edCorrect->setText(score ? QString::fromStdString(score->CounterText) : QString());
     edSuccess->setText(score ? QString::fromStdString(score->SuccessText) : QString());
-    SetBoxColor(edSuccess, score ? BandColor(score->Band) : clDefault);
+    const TColor band = score ? BandColor(score->Band) : clDefault;
+    SetBoxColor(edSuccess, band);
+    SetFontColor(edSuccess, TextOnFill(band));
 }
 
 void TfQuorvel::ShowState() { btStart->setText(CaptionOf(Session.cycleState())); }
@@ -543,6 +561,32 @@ void TfQuorvel::DescribeEvaluation()
 
 void TfQuorvel::ShowCircuitPicture()
 {
+    imCircuit->setAccessibleName(CircuitPictureName(Session));
     if (Session.exerciseShown())
         LoadPicture(imCircuit, CircuitPicturePath(Session.onScreen().CircuitType));
+}
+
+// The verdict rides on the focused button: a screen reader hears the change of its
+// description there, since nothing else of the Check reaches the focused control.
+void TfQuorvel::ShowVerdict()
+{
+    const QString verdict = Verdict(Session.onScreen());
+    if (btStart->accessibleDescription() != verdict)
+        btStart->setAccessibleDescription(verdict);
+}
+
+// The stored colours are the light palette's; on a dark one the notes at the top are
+// lightened until they read, and light again restores them exactly.
+void TfQuorvel::ShowPaletteVariants()
+{
+    for (QLabel* note : {Label1, Label4}) {
+        const TColor color = ReadableText(clFuchsia, palette().color(QPalette::Window));
+        QPalette labelPalette = note->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            labelPalette.setColor(group, QPalette::WindowText, *color);
+        if (labelPalette != note->palette())
+            note->setPalette(labelPalette);
+    }
+    ShowBoxes();
+    ShowScore();
 }

@@ -112,6 +112,8 @@ private:
     void Retranslate();
     void NameControls();
     void DescribeEvaluation();
+    void ShowVerdict();
+    void ShowPaletteVariants();
 
     rlc::TSession Session;
     rlc::TByPosition<QLineEdit*> Fields;

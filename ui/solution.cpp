@@ -12,7 +12,7 @@
 #include <QHeaderView>
 
 TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
-    : QWidget(parent), NumberFormat(NumberFormat), Model(new TSolutionModel(NumberFormat, this))
+    : QDialog(parent), NumberFormat(NumberFormat), Model(new TSolutionModel(NumberFormat, this))
 {
     setupUi(this);
     setWindowFlags(Qt::Window);
@@ -43,7 +43,7 @@ void TfSolution::changeEvent(QEvent* event)
         tvSteps->setAccessibleName(tr("Worked solution"));
         showExercise(Shown);
     }
-    QWidget::changeEvent(event);
+    QDialog::changeEvent(event);
 }
 
 QString TfSolution::rightValuesText(int right)

@@ -7,12 +7,14 @@
 #include "exerciseonscreen.h"
 #include "formatting.h"
 
-#include <QWidget>
+#include <QDialog>
 
 class TResonanceChart;
 class TSolutionModel;
 
-class TfSolution : public QWidget, public Ui::TfSolution {
+// A dialog, not modal: screen readers announce it as one, Escape closes it, and Return on a
+// focused Close presses it.
+class TfSolution : public QDialog, public Ui::TfSolution {
     Q_OBJECT
 
 public:

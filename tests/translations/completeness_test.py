@@ -20,6 +20,7 @@ SAME_AS_ENGLISH = {
     ("*", "fr"): "a symbol: the resonance frequency",
     ("de", "Start"): "the German word for the button's first caption is Start too",
     ("de", "Test"): "the German word for a test is Test too",
+    ("de", "&Test"): "the German word for a test is Test too, with the same mnemonic",
 }
 
 PLACEHOLDER = re.compile(r"%L?\d")

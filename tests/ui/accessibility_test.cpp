@@ -6,6 +6,7 @@
 #include "quorvel.h"
 
 #include <QAccessible>
+#include <QApplication>
 
 #include <memory>
 
@@ -52,12 +53,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("circuitType"); // 0: before any exercise
-        QTest::newRow("edVS") << "AC supply voltage (V)" << 0;
+        QTest::newRow("edVS") << "Supply voltage (V)" << 0;
         QTest::newRow("edR") << "Resistance (Ω)" << 0;
         QTest::newRow("edC") << "Capacitance (µF)" << 0;
-        QTest::newRow("edFH") << "Upper cut-off frequemcy (Hz)" << 0;
-        QTest::newRow("edVIL") << "Voltage across inductor (V)" << 0;
-        QTest::newRow("edVIC") << "Current through capacitor (A)" << 2;
+        // The name is spelled right; the hint keeps the stored typo.
+        QTest::newRow("edFH") << "Upper cut-off frequency (Hz)" << 0;
+        QTest::newRow("edVIL") << "Inductor voltage (V)" << 0;
+        QTest::newRow("edVIC") << "Capacitor current (A)" << 2;
         QTest::newRow("edQuestion") << "Question" << 0;
         QTest::newRow("edCorrect") << "Correct" << 0;
         QTest::newRow("edSuccess") << "Success" << 0;
@@ -74,14 +76,57 @@ private slots:
         QCOMPARE(Accessible(box, QAccessible::Name), name);
     }
 
-    void everyQuantityBoxIsNamedByItsHint()
+    // A screen reader reads name and description one after the other: never the same twice.
+    void noBoxIsReadTwice()
     {
-        pose(1);
-        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            QVERIFY2(!Accessible(box, QAccessible::Name).isEmpty(), qPrintable(box->objectName()));
-            if (!box->toolTip().isEmpty())
-                QCOMPARE(Accessible(box, QAccessible::Name), box->toolTip());
+        for (int state = 0; state < 3; ++state) {
+            if (state == 1)
+                pose(1);
+            if (state == 2)
+                window->btStart->click();
+            for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+                const QString name = Accessible(box, QAccessible::Name);
+                QVERIFY2(!name.isEmpty(), qPrintable(box->objectName()));
+                QVERIFY2(Accessible(box, QAccessible::Description) != name, qPrintable(box->objectName()));
+            }
         }
+    }
+
+    void circuitPictureIsNamedForItsCircuit()
+    {
+        QCOMPARE(Accessible(window->imCircuit, QAccessible::Name), QStringLiteral("Circuit diagram"));
+        pose(2);
+        QCOMPARE(Accessible(window->imCircuit, QAccessible::Name),
+                 QStringLiteral("Circuit diagram: parallel RLC circuit"));
+        window->btStart->click();
+        pose(1);
+        QCOMPARE(Accessible(window->imCircuit, QAccessible::Name),
+                 QStringLiteral("Circuit diagram: series RLC circuit"));
+    }
+
+    // After a Check the focused button carries the verdict with the engine's count; the next
+    // exercise clears it.
+    void verdictOnTheFocusedButton()
+    {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        pose(1);
+        const auto fields = FieldsOf(*window);
+        TypeAllAnswers(*window);
+        for (int i : {rlc::posXL, rlc::posXC, rlc::posVIL, rlc::posFH})
+            fields[i]->clear();
+        window->btStart->setFocus();
+        window->btStart->click();
+        QCOMPARE(QApplication::focusWidget(), window->btStart);
+        QCOMPARE(Accessible(window->btStart, QAccessible::Description),
+                 QStringLiteral("7 of 11 right; wrong: XL, XC, VL, fH"));
+        pose(1);
+        QVERIFY(Accessible(window->btStart, QAccessible::Description).isEmpty());
+        TypeAllAnswers(*window);
+        window->btStart->click();
+        QCOMPARE(Accessible(window->btStart, QAccessible::Description), QStringLiteral("11 of 11 right"));
+        window->mTestNew->trigger();
+        QVERIFY(Accessible(window->btStart, QAccessible::Description).isEmpty());
     }
 
     void buttonNameFollowsItsCaption()
@@ -117,14 +162,13 @@ private slots:
         const QString description = Accessible(window->imEval, QAccessible::Description);
         QCOMPARE(description, right ? QStringLiteral("All answers right")
                                     : QStringLiteral("Some answers wrong"));
-        // Each corrected box says so; any other is described by its hint, as Qt does.
+        // Each box says how it stands.
         QCOMPARE(Accessible(window->edXL, QAccessible::Description),
-                 right ? window->edXL->toolTip()
-                       : QStringLiteral("Wrong: you typed nothing; the right value is shown"));
-        QCOMPARE(Accessible(window->edVS, QAccessible::Description), window->edVS->toolTip());
+                 right ? QStringLiteral("Right") : QStringLiteral("Wrong: you typed nothing; the right value is shown"));
+        QCOMPARE(Accessible(window->edVS, QAccessible::Description), QStringLiteral("Given"));
         window->mTestNew->trigger();
         QVERIFY(Accessible(window->imEval, QAccessible::Description).isEmpty());
-        QCOMPARE(Accessible(window->edXL, QAccessible::Description), window->edXL->toolTip());
+        QCOMPARE(Accessible(window->edXL, QAccessible::Description), QStringLiteral("No exercise yet"));
     }
 };
 

@@ -1,12 +1,17 @@
 // The program from the keyboard: where the focus starts, the button pressed by Space,
-// Return and Enter (held keys included), and the help window's Tab and Escape.
+// Return and Enter (held keys included), the help window's Tab and Escape, the menus'
+// mnemonics and the Solution window's keys.
 #include "fixture.h"
 
 #include "help.h"
 #include "quorvel.h"
+#include "solution.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -124,6 +129,68 @@ private slots:
         }
         QVERIFY(!window->btStart->isDefault());
         QVERIFY(!window->btStart->autoDefault());
+    }
+
+    // Every menu and item has a mnemonic, none shared within its menu (or the bar), and
+    // Alt with the bar's letter opens its menu.
+    void mnemonics()
+    {
+        auto letterOf = [](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+        };
+        QList<QWidget*> menus{window->mMenu};
+        for (QAction* top : window->mMenu->actions())
+            menus << top->menu();
+        for (QMenu* sub : window->findChildren<QMenu*>())
+            if (!menus.contains(sub))
+                menus << sub;
+        for (QWidget* menu : menus) {
+            QString taken;
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const QChar letter = letterOf(item->text());
+                QVERIFY2(letter.isLetter(), qPrintable(menu->objectName() + ": " + item->text()));
+                QVERIFY2(!taken.contains(letter), qPrintable(menu->objectName() + ": " + item->text()));
+                taken += letter;
+            }
+        }
+        for (QAction* top : window->mMenu->actions()) {
+            const QChar letter = letterOf(top->text());
+            QTest::keyClick(window.get(), Qt::Key(Qt::Key_A + (letter.unicode() - 'a')), Qt::AltModifier);
+            QTRY_VERIFY2(top->menu()->isVisible(), qPrintable(top->text()));
+            top->menu()->close();
+            QTRY_VERIFY(!top->menu()->isVisible());
+        }
+    }
+
+    void solutionWindowKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onClose");
+        QTest::newRow("Escape in the table") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Escape on Close") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Return on Close") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter on Close") << int(Qt::Key_Enter) << true;
+    }
+
+    void solutionWindowKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, onClose);
+        window->btStart->click();
+        window->btStart->click();
+        window->mOptionsSolution->trigger();
+        TfSolution* solution = window->solutionWindow();
+        QVERIFY(solution);
+        QVERIFY(QTest::qWaitForWindowActive(solution));
+        QWidget* target = onClose ? static_cast<QWidget*>(solution->btClose) : solution->tvSteps;
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTRY_VERIFY(!solution->isVisible());
+        QVERIFY(window->isVisible());
     }
 };
 

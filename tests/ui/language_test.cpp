@@ -425,14 +425,14 @@ private slots:
         QVERIFY(menu);
         QStringList names;
         for (QAction* item : menu->actions())
-            names << item->text();
+            names << QString(item->text()).remove(QLatin1Char('&'));
         QCOMPARE(names, QStringList({"English", "Deutsch"}));
-        QCOMPARE(menu->title(), QStringLiteral("Language"));
+        QCOMPARE(menu->title(), QStringLiteral("&Language"));
         menu->actions().at(1)->trigger();
         QCOMPARE(CurrentLanguage(), QStringLiteral("de"));
-        QCOMPARE(menu->title(), QStringLiteral("Sprache"));
+        QCOMPARE(QString(menu->title()).remove(QLatin1Char('&')), QStringLiteral("Sprache"));
         QVERIFY(menu->actions().at(1)->isChecked());
-        QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(QString(menu->actions().at(1)->text()).remove(QLatin1Char('&')), QStringLiteral("Deutsch"));
         QCOMPARE(Settings::Language(), QStringLiteral("de"));
         QCOMPARE(StartLanguage(QString()), QStringLiteral("de"));
         QCOMPARE(StartLanguage(QStringLiteral("en")), QStringLiteral("en"));

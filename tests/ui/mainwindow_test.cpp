@@ -206,8 +206,9 @@ private slots:
     void menus()
     {
         QStringList bar;
+        // What the menus show: the captions with the mnemonic's mark taken out.
         for (QAction* action : window->mMenu->actions())
-            bar << action->text();
+            bar << QString(action->text()).remove(QLatin1Char('&'));
         QCOMPARE(bar, QStringList({"Test", "Circuits", "Options", "Help"}));
 
         struct TItem {
@@ -225,7 +226,7 @@ private slots:
             QStringList captions;
             QList<int> checks;
             for (QAction* action : item.menu->actions()) {
-                captions << action->text();
+                captions << QString(action->text()).remove(QLatin1Char('&'));
                 checks << (action->isCheckable() ? int(action->isChecked()) : -1);
                 QVERIFY(action->shortcut().isEmpty());
                 QVERIFY(!action->isSeparator());

@@ -196,8 +196,8 @@ private slots:
         QTest::newRow("tab before") << "edZ" << "\t5" << "\u24095" << "Wrong"
                                     << "Wrong: you typed \u24095; the right value is shown";
         // A given row claims nothing the student typed, whatever the box holds.
-        QTest::newRow("markup in a given box") << "edVS" << "<b>1</b>&amp;" << "given" << "" << "";
-        QTest::newRow("answer") << "edXL" << "*" << "*" << "Right" << "";
+        QTest::newRow("markup in a given box") << "edVS" << "<b>1</b>&amp;" << "given" << "" << "Given";
+        QTest::newRow("answer") << "edXL" << "*" << "*" << "Right" << "Right";
     }
 
     void typedEntriesAndDescriptions()
@@ -220,8 +220,7 @@ private slots:
         edit->setText(text);
         press();
         QVERIFY(window->cycleState() == TCycleState::Next);
-        QCOMPARE(Accessible(edit, QAccessible::Description),
-                 description.isEmpty() ? edit->toolTip() : description);
+        QCOMPARE(Accessible(edit, QAccessible::Description), description);
 
         TfSolution* solution = openSolution();
         QVERIFY(solution);
