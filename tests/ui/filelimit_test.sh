@@ -46,9 +46,14 @@ only_file() { find "$1" -maxdepth 1 -type f; }
 XDG_DATA_HOME=rel/data start ""
 press
 press
+# A busy machine may take a while over the press.
+for _ in $(seq 100); do
+  journal=$(only_file "$HOME/.local/share/quorvel" 2>/dev/null || true)
+  [ -z "$journal" ] || break
+  sleep 0.2
+done
 stop
 [ ! -e "$top/work/rel" ] || fail "a relative XDG_DATA_HOME was used under the working folder"
-journal=$(only_file "$HOME/.local/share/quorvel")
 [ -n "$journal" ] || fail "no journal in \$HOME/.local/share/quorvel"
 [ "$(wc -l <"$journal")" -eq 2 ] || fail "the journal should hold the header and one row"
 
@@ -63,10 +68,12 @@ for _ in $(seq 40); do
   [ -z "$box" ] || break
 done
 [ -n "$box" ] || fail "the journal that hit the limit was not reported"
+echo "the journal was reported: $(xdotool getwindowname "$box")"
 # The box names the reason; close it and go on.
 xdotool windowfocus --sync "$box" key Return
 sleep 0.5
 for _ in $(seq 6); do press; done
+sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program did not go on after the report"
 [ -z "$(xdotool search --onlyvisible --name '^Journal$' || true)" ] || fail "the journal was reported more than once"
 stop
