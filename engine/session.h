@@ -1,6 +1,17 @@
 // The exercise cycle of one session, apart from any window: the counters, the exercise on
 // screen with what the student typed, and how each exercise ended. A window only asks it
 // and shows what it says.
+//
+// How a window drives it:
+//   - set up: SeedFromClock() or UseSeed(n), AllowView(), SetCircuit(), then TestNew();
+//   - each user action calls its transition and renders the TChanges it returns, reading
+//     what to show from the accessors (boxText, boxRole, shownScore, evaluation, ...);
+//   - Press() that returns Drawn: show the exercise and its circuit picture, then call
+//     PutToStudent(); a picture that fails leaves the exercise drawn and not put;
+//   - every change of a box's text goes to Type(); the session keeps it only while the
+//     exercise is open, so the window's own rendering never changes what was typed;
+//   - TChanges::Ended is the one row of an exercise that ended: write it to the record.
+// Everything a window shows can be drawn again from the accessors alone (a new language).
 #pragma once
 
 #include "errors.h"
