@@ -146,6 +146,7 @@ void TfQuorvel::Retranslate()
     ShowCaption();
     ShowTitle();
     ShowBoxes();
+    ShowLayout();
     ShowState();
     DescribeEvaluation();
     ShowVerdict();
@@ -376,6 +377,7 @@ void TfQuorvel::NewExercise()
 {
     ShowTitle();
     ShowBoxes();
+    ShowLayout();
     ShowEvaluation();
     try {
         ShowCircuitPicture();
@@ -401,6 +403,8 @@ void TfQuorvel::Show(const rlc::TChanges& changes)
     }
     if (changes.Cleared || changes.Put || changes.Viewed || changes.Judged)
         ShowBoxes();
+    if (changes.Cleared)
+        ShowLayout();
     if (changes.Cleared || changes.Put)
         ShowCounters();
     if (changes.Cleared || changes.Judged || changes.ScoreHidden)
@@ -448,6 +452,7 @@ void TfQuorvel::RenderAll()
     ShowCaption();
     ShowTitle();
     ShowBoxes();
+    ShowLayout();
     ShowCounters();
     ShowScore();
     ShowState();
@@ -482,7 +487,6 @@ void TfQuorvel::ShowTitle()
 
 void TfQuorvel::ShowBoxes()
 {
-    const rlc::TCircuitType type = Session.onScreen().CircuitType;
     for (int i = 1; i <= rlc::PositionCount; ++i) {
         QLineEdit* box = Fields[i];
         const QString text = QString::fromStdString(Session.boxText(i));
@@ -502,6 +506,15 @@ void TfQuorvel::ShowBoxes()
         const QString description = BoxDescription(Session, i);
         if (box->accessibleDescription() != description)
             box->setAccessibleDescription(description);
+    }
+}
+
+// Which boxes are given and which to fill in: set when an exercise is drawn and by Test > New.
+void TfQuorvel::ShowLayout()
+{
+    const rlc::TCircuitType type = Session.onScreen().CircuitType;
+    for (int i = 1; i <= rlc::PositionCount; ++i) {
+        QLineEdit* box = Fields[i];
         const rlc::TBoxRole role = Session.boxRole(i);
         if (role != rlc::TBoxRole::Stored && (i == rlc::posL || i == rlc::posC || i == rlc::posFr)) {
             const bool given = role == rlc::TBoxRole::Given;

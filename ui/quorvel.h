@@ -94,6 +94,7 @@ private:
     void ShowCaption();
     void ShowTitle();
     void ShowBoxes();
+    void ShowLayout();
     void ShowCounters();
     void ShowScore();
     void ShowState();
