@@ -40,7 +40,10 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/data/correct.png
   ${PROJECT_SOURCE_DIR}/data/false.png
   ${PROJECT_SOURCE_DIR}/data/help.txt
+  ${PROJECT_SOURCE_DIR}/data/help_nl.txt
   ${PROJECT_SOURCE_DIR}/data/help_de.txt
+  ${PROJECT_SOURCE_DIR}/data/help_fr.txt
+  ${PROJECT_SOURCE_DIR}/data/help_es.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)
 
 if(UNIX)

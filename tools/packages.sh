@@ -3,7 +3,7 @@ QUORVEL_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl1-mesa-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n hunspell hunspell-de-de
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n hunspell hunspell-de-de hunspell-nl hunspell-fr hunspell-es
   xvfb xauth xdotool imagemagick x11-utils fonts-liberation2
   binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin python3
   libx11-dev openbox

@@ -49,7 +49,7 @@ void FitToText(QWidget* label)
     if (!label->property("autoSize").toBool())
         return;
     label->adjustSize();
-    // A row label longer than its slot ends just before its symbol label and runs left into
+    // A label longer than its slot ends just before the control it names and runs left into
     // the free space of the design; one that fits stands where the design puts it.
     const QString symbolName = label->property("alignRightTo").toString();
     if (symbolName.isEmpty() || !label->parentWidget())
@@ -61,7 +61,9 @@ void FitToText(QWidget* label)
         label->setProperty("storedLeft", label->x());
     const int storedLeft = label->property("storedLeft").toInt();
     constexpr int gap = 4;
-    label->move(std::min(storedLeft, symbol->x() - gap - label->width()), label->y());
+    // The stored design leaves a label as little as a pixel before its control.
+    const bool fits = storedLeft + label->width() < symbol->x();
+    label->move(fits ? storedLeft : symbol->x() - gap - label->width(), label->y());
 }
 
 void ApplyStoredDesign(QWidget* window)

@@ -7,8 +7,9 @@ class QWidget;
 //   fontPixelSize  font height in pixels (Designer stores only point sizes);
 //   fontFamilies   faces to prefer, in order, over the platform's default;
 //   autoSize       a label that sizes itself to its text;
-//   alignRightTo   the symbol label of a row label: a caption too long for the design's
-//                  slot ends just before it instead, running left into free space;
+//   alignRightTo   the control a label names (a row's symbol label, a score box): a
+//                  caption too long for the design's slot ends just before it instead,
+//                  running left into free space;
 //   designLeft, designTop, clientWidth, clientHeight  the window's stored geometry, the
 //                  client area excluding the menu bar (uic never places a top-level window).
 void ApplyStoredDesign(QWidget* window);

@@ -38,7 +38,10 @@ const QList<TLanguage>& Languages()
 {
     static const QList<TLanguage> languages = {
         {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
         {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
     };
     return languages;
 }

@@ -7,7 +7,7 @@
 #include <QString>
 
 struct TLanguage {
-    QString Code;       // "en", "de"
+    QString Code;       // "en", "nl", "de", "fr", "es"
     QString NativeName; // in the language itself: "Deutsch"
 };
 

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 TITLE = "Electronics: RLC circuits"
-DATA_FILES = ["RLC1.jpg", "RLC2.jpg", "correct.png", "false.png", "help.txt", "help_de.txt"]
+DATA_FILES = ["RLC1.jpg", "RLC2.jpg", "correct.png", "false.png", "help.txt", "help_nl.txt", "help_de.txt", "help_fr.txt", "help_es.txt"]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 # Under X11 a dock pairs a window with its entry by the class of WM_CLASS.
 WM_CLASS = "quorvel"
@@ -118,7 +118,7 @@ def check_tree(share, source, app_id):
     check(set(entry.get("Categories", "").split(";")) >= {"Education", "Science", "Electronics"},
           f"desktop entry Categories={entry.get('Categories')!r}")
     # Every key a user reads, in each language the program speaks.
-    for language in ("de",):
+    for language in ("nl", "de", "fr", "es"):
         for key in ("Name", "GenericName", "Comment", "Keywords"):
             translated = entry.get(f"{key}[{language}]", "")
             check(translated and translated != entry.get(key), f"desktop entry {key}[{language}]={translated!r}")

@@ -21,6 +21,15 @@ SAME_AS_ENGLISH = {
     ("de", "Start"): "the German word for the button's first caption is Start too",
     ("de", "Test"): "the German word for a test is Test too",
     ("de", "&Test"): "the German word for a test is Test too, with the same mnemonic",
+    ("nl", "Start"): "the Dutch word for the button's first caption is Start too",
+    ("nl", "%1 bytes"): "bytes is the Dutch word too",
+    ("es", "%1 bytes"): "bytes is the Spanish word too",
+    ("es", "Error"): "error is the Spanish word too",
+    ("fr", "Question"): "the French word for the score's first box is Question too",
+    ("fr", "Options"): "the French word for the menu is Options too",
+    ("fr", "Circuits"): "the French word for the menu is Circuits too",
+    ("fr", "inductance"): "inductance is the French term too",
+    ("fr", "Inductance (H)"): "inductance is the French term too",
 }
 
 PLACEHOLDER = re.compile(r"%L?\d")

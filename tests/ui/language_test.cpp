@@ -115,6 +115,12 @@ private:
             }
         }
         margin(table->viewport()->width() - header->length(), table, QStringLiteral("all columns"));
+        if (qEnvironmentVariableIsSet("FIT_DEBUG")) {
+            QStringList sizes;
+            for (int column = 0; column < model->columnCount(); ++column)
+                sizes << QString::number(header->sectionSize(column));
+            qInfo() << where_ << table->viewport()->width() << sizes.join(QLatin1Char(' '));
+        }
     }
 
     // Inside its parent, clear of every sibling; for a label, the room to the nearest
@@ -417,6 +423,45 @@ private slots:
         }
     }
 
+    // Through all five languages and back with a checked parallel exercise open: in each,
+    // the button, the circuit rows and the title in that language's words, and nothing
+    // else on screen changed.
+    void liveSwitchThroughEveryLanguage()
+    {
+        TWorkingDir dir;
+        dir.writeAllPictures();
+        TDialogRecorder dialogs;
+        TScriptedRandom random({1, 0});
+        TfQuorvel window;
+        window.useRandomSource(random);
+        window.btStartClick();
+        TypeAllAnswers(window);
+        FieldsOf(window)[rlc::posQ]->setText(QStringLiteral("1"));
+        window.btStartClick();
+        const TScreen screen = ScreenOf(window);
+        const QMap<QString, QString> english = CaptionsOf(window);
+        struct TWords {
+            const char *code, *next, *row, *title;
+        };
+        const TWords languages[] = {
+            {"nl", "Verder", "Spoelstroom", "Resonantie: RLC-parallelschakeling."},
+            {"de", "Weiter", "Spulenstrom", "Resonanz im RLC-Parallelschwingkreis."},
+            {"fr", "Suivant", "Courant bobine", "Résonance d'un circuit RLC parallèle."},
+            {"es", "Seguir", "Corriente bobina", "Resonancia: circuito RLC en paralelo."},
+            {"en", "Next", "Inductor current", "Resonance parallel RLC circuit."},
+        };
+        for (const TWords& words : languages) {
+            QVERIFY(SetLanguage(QString::fromLatin1(words.code)));
+            QCOMPARE(window.btStart->text(), QString::fromUtf8(words.next));
+            QCOMPARE(window.laVIL2->text(), QString::fromUtf8(words.row));
+            QCOMPARE(window.Title->text(), QString::fromUtf8(words.title));
+            QCOMPARE(window.laVIL->text(), QStringLiteral("IL"));
+            QCOMPARE(ScreenOf(window), screen);
+        }
+        QCOMPARE(CaptionsOf(window), english);
+        QVERIFY(dialogs.shown.empty());
+    }
+
     // The menu lists each language in its own name and keeps the choice for the next run.
     void languageMenu()
     {
@@ -426,13 +471,13 @@ private slots:
         QStringList names;
         for (QAction* item : menu->actions())
             names << QString(item->text()).remove(QLatin1Char('&'));
-        QCOMPARE(names, QStringList({"English", "Deutsch"}));
+        QCOMPARE(names, QStringList({"English", "Nederlands", "Deutsch", "Français", "Español"}));
         QCOMPARE(menu->title(), QStringLiteral("&Language"));
-        menu->actions().at(1)->trigger();
+        menu->actions().at(2)->trigger();
         QCOMPARE(CurrentLanguage(), QStringLiteral("de"));
         QCOMPARE(QString(menu->title()).remove(QLatin1Char('&')), QStringLiteral("Sprache"));
-        QVERIFY(menu->actions().at(1)->isChecked());
-        QCOMPARE(QString(menu->actions().at(1)->text()).remove(QLatin1Char('&')), QStringLiteral("Deutsch"));
+        QVERIFY(menu->actions().at(2)->isChecked());
+        QCOMPARE(QString(menu->actions().at(2)->text()).remove(QLatin1Char('&')), QStringLiteral("Deutsch"));
         QCOMPARE(Settings::Language(), QStringLiteral("de"));
         QCOMPARE(StartLanguage(QString()), QStringLiteral("de"));
         QCOMPARE(StartLanguage(QStringLiteral("en")), QStringLiteral("en"));
@@ -440,7 +485,7 @@ private slots:
         QCOMPARE(Settings::Language(), QStringLiteral("en"));
         QCOMPARE(window.btStart->text(), QStringLiteral("Start"));
         QVERIFY(menu->actions().at(0)->isChecked());
-        QVERIFY(!menu->actions().at(1)->isChecked());
+        QVERIFY(!menu->actions().at(2)->isChecked());
     }
 
     void desktopLanguage_data()
@@ -452,6 +497,9 @@ private slots:
         QTest::newRow("first known wins") << QStringList{"sv-SE", "de-CH", "en-GB"} << "de";
         QTest::newRow("English before German") << QStringList{"en-US", "de-DE"} << "en";
         QTest::newRow("unknown only") << QStringList{"sv-SE", "ja"} << "en";
+        QTest::newRow("Flemish") << QStringList{"nl-BE"} << "nl";
+        QTest::newRow("Canadian French") << QStringList{"fr_CA"} << "fr";
+        QTest::newRow("Mexican Spanish") << QStringList{"es-MX", "es"} << "es";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         QTest::newRow("nothing") << QStringList{} << "en";
     }

@@ -1,0 +1,1023 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AssignmentCode</name>
+    <message>
+        <source>Type the assignment code.</source>
+        <translation>Escriba el código de la tarea.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 characters; this one has %1.</source>
+        <translation>Un código de tarea tiene 10 caracteres; este tiene %1.</translation>
+    </message>
+    <message>
+        <source>The dash of an assignment code stands only between its two groups of five.</source>
+        <translation>El guion de un código de tarea solo va entre sus dos grupos de cinco.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (group %2, character %3) is not used in assignment codes: they leave out 0, O, 1, I and L, which look alike.</source>
+        <translation>«%1» (grupo %2, carácter %3) no se usa en los códigos de tarea: omiten 0, O, 1, I y L, que se parecen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (group %2, character %3) is not used in assignment codes.</source>
+        <translation>«%1» (grupo %2, carácter %3) no se usa en los códigos de tarea.</translation>
+    </message>
+    <message>
+        <source>The assignment code is mistyped: a character is wrong or two are swapped.</source>
+        <translation>El código de la tarea está mal escrito: un carácter es erróneo o dos están intercambiados.</translation>
+    </message>
+    <message>
+        <source>The assignment code is mistyped: it holds no assignment.</source>
+        <translation>El código de la tarea está mal escrito: no contiene ninguna tarea.</translation>
+    </message>
+    <message>
+        <source>The assignment code was made by a newer version of the program, or is mistyped.</source>
+        <translation>El código de la tarea es de una versión más reciente del programa, o está mal escrito.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta el valor después de «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; was given more than once.</source>
+        <translation>La opción «%1» se ha dado más de una vez.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--make-assignment&apos; needs &apos;--seed N&apos;, &apos;--count K&apos; and &apos;--circuits series|parallel|both&apos;.</source>
+        <translation>La opción «--make-assignment» necesita «--seed N», «--count K» y «--circuits series|parallel|both».</translation>
+    </message>
+    <message>
+        <source>Invalid seed &apos;%1&apos; for an assignment: a whole number from 0 to 4294967295 is expected.</source>
+        <translation>Semilla «%1» no válida para una tarea: se espera un número entero de 0 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>Invalid count &apos;%1&apos;: a whole number from 1 to 99 is expected.</source>
+        <translation>Cantidad «%1» no válida: se espera un número entero de 1 a 99.</translation>
+    </message>
+    <message>
+        <source>Invalid circuits &apos;%1&apos;: series, parallel or both is expected.</source>
+        <translation>Circuitos «%1» no válidos: se espera series, parallel o both.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--make-assignment&apos; and &apos;--assignment&apos; cannot be used together.</source>
+        <translation>Las opciones «--make-assignment» y «--assignment» no pueden usarse juntas.</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; is only taken with &apos;--make-assignment&apos;.</source>
+        <translation>La opción «%1» solo se admite con «--make-assignment».</translation>
+    </message>
+    <message>
+        <source>The options &apos;--assignment&apos; and &apos;--seed&apos; cannot be used together: the code holds its own seed.</source>
+        <translation>Las opciones «--assignment» y «--seed» no pueden usarse juntas: el código lleva su propia semilla.</translation>
+    </message>
+    <message>
+        <source>Invalid assignment code &apos;%1&apos;: %2</source>
+        <translation>Código de tarea «%1» no válido: %2</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [options]
+Exercises on the resonance of series and parallel RLC circuits.
+
+Options:
+  -h, --help     Show this help and exit.
+  --version      Show the version and exit.
+  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).
+  --language CODE
+                 Speak the language CODE (%2) instead of the desktop&apos;s.
+  --assignment CODE
+                 Start the assignment CODE (for example K7Q2M-4XD9P) that a teacher
+                 made: its exercises, with View and the Solution as it allows.
+  --make-assignment --seed N --count K --circuits series|parallel|both
+                    [--no-view] [--no-solution]
+                 Print the code of an assignment and exit: K exercises (1 to 99) of
+                 seed N (0 to 4294967295); --no-view and --no-solution keep View
+                 and the Solution closed.
+
+Every judged or viewed exercise is written at once to a journal in
+%1
+(journals last written more than 30 days ago are removed at start-up).
+</source>
+        <translation>Uso: quorvel [opciones]
+Ejercicios sobre la resonancia de circuitos RLC en serie y en paralelo.
+
+Opciones:
+  -h, --help     Mostrar esta ayuda y salir.
+  --version      Mostrar la versión y salir.
+  --seed N       Sacar los ejercicios de la semilla N (0 a 18446744073709551615).
+  --language CODE
+                 Hablar el idioma CODE (%2) en lugar del del escritorio.
+  --assignment CODE
+                 Empezar la tarea CODE (por ejemplo K7Q2M-4XD9P) que preparó un
+                 profesor: sus ejercicios, con Ver y la solución detallada si los permite.
+  --make-assignment --seed N --count K --circuits series|parallel|both
+                    [--no-view] [--no-solution]
+                 Mostrar el código de una tarea y salir: K ejercicios (1 a 99) de la
+                 semilla N (0 a 4294967295); --no-view y --no-solution cierran Ver
+                 y la solución detallada.
+
+Cada ejercicio revisado o visto se escribe al momento en un diario en
+%1
+(los diarios escritos por última vez hace más de 30 días se borran al arrancar).
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>The option &apos;--seed&apos; was given more than once.</source>
+        <translation>La opción «--seed» se ha dado más de una vez.</translation>
+    </message>
+    <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to 18446744073709551615 is expected.</source>
+        <translation>Semilla «%1» no válida: se espera un número entero de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: one of %2 is expected.</source>
+        <translation>Idioma desconocido «%1»: se espera uno de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TDataFile</name>
+    <message>
+        <source>Unable to open file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>el archivo que se abre es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>el archivo supera %1</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>no es un archivo normal (%1)</translation>
+    </message>
+    <message>
+        <source>Unable to read file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read &quot;%1&quot;.</source>
+        <translation>No hay memoria suficiente para leer «%1».</translation>
+    </message>
+    <message>
+        <source>Unable to read picture &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 × %2 pixels)</source>
+        <translation>la imagen es demasiado grande (%1 × %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>the picture is too large for its box (%1 × %2 pixels)</source>
+        <translation>la imagen es demasiado grande para su casilla (%1 × %2 píxeles)</translation>
+    </message>
+</context>
+<context>
+    <name>TErrorReport</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>End program</source>
+        <translation>Terminar el programa</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>%1 is %2, not a file.</source>
+        <translation>%1 es %2, no un archivo.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>de un tipo desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TJournal</name>
+    <message>
+        <source>HOME is not set, so the program has no folder for its data.</source>
+        <translation>HOME no está definido, así que el programa no tiene carpeta para sus datos.</translation>
+    </message>
+    <message>
+        <source>HOME (%1) is not a folder, so the program has no folder for its data.</source>
+        <translation>HOME (%1) no es una carpeta, así que el programa no tiene carpeta para sus datos.</translation>
+    </message>
+    <message>
+        <source>The system gives the program no folder for its data.</source>
+        <translation>El sistema no da al programa ninguna carpeta para sus datos.</translation>
+    </message>
+    <message>
+        <source>%1: no free journal name.</source>
+        <translation>%1: no queda ningún nombre libre para un diario.</translation>
+    </message>
+    <message>
+        <source>%1 is the journal of this session, which the program is still writing; choose another name.</source>
+        <translation>%1 es el diario de esta sesión, que el programa aún escribe; elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is the journal of a session that is still running; choose another name.</source>
+        <translation>%1 es el diario de una sesión que sigue abierta; elija otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQuantityName</name>
+    <message>
+        <source>supply voltage</source>
+        <translation>tensión de alimentación</translation>
+    </message>
+    <message>
+        <source>resistance</source>
+        <translation>resistencia</translation>
+    </message>
+    <message>
+        <source>inductance</source>
+        <translation>inductancia</translation>
+    </message>
+    <message>
+        <source>capacitance</source>
+        <translation>capacidad</translation>
+    </message>
+    <message>
+        <source>inductive reactance</source>
+        <translation>reactancia inductiva</translation>
+    </message>
+    <message>
+        <source>capacitive reactance</source>
+        <translation>reactancia capacitiva</translation>
+    </message>
+    <message>
+        <source>impedance</source>
+        <translation>impedancia total</translation>
+    </message>
+    <message>
+        <source>resonance frequency</source>
+        <translation>frecuencia de resonancia</translation>
+    </message>
+    <message>
+        <source>total current</source>
+        <translation>corriente total</translation>
+    </message>
+    <message>
+        <source>quality factor</source>
+        <translation>factor de calidad</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>ancho de banda</translation>
+    </message>
+    <message>
+        <source>lower cut-off frequency</source>
+        <translation>frecuencia de corte inferior</translation>
+    </message>
+    <message>
+        <source>upper cut-off frequency</source>
+        <translation>frecuencia de corte superior</translation>
+    </message>
+    <message>
+        <source>inductor voltage</source>
+        <translation>tensión en la bobina</translation>
+    </message>
+    <message>
+        <source>inductor current</source>
+        <translation>corriente en la bobina</translation>
+    </message>
+    <message>
+        <source>capacitor voltage</source>
+        <translation>tensión en el condensador</translation>
+    </message>
+    <message>
+        <source>capacitor current</source>
+        <translation>corriente en el condensador</translation>
+    </message>
+    <message>
+        <source>Resonance series RLC circuit.</source>
+        <translation>Resonancia: circuito RLC en serie.</translation>
+    </message>
+    <message>
+        <source>Resonance parallel RLC circuit.</source>
+        <translation>Resonancia: circuito RLC en paralelo.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordFile</name>
+    <message>
+        <source>Save record</source>
+        <translation>Guardar el registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1:
+%2</source>
+        <translation>No se pudo guardar el registro en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The record was saved to
+%1</source>
+        <translation>El registro se guardó en
+%1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>TResonanceChart</name>
+    <message>
+        <source>Resonance curve</source>
+        <translation>Curva de resonancia</translation>
+    </message>
+    <message>
+        <source>No exercise has been checked yet.</source>
+        <translation>Todavía no se ha revisado ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>exact half-power points</source>
+        <translation>puntos de −3 dB exactos</translation>
+    </message>
+    <message>
+        <source>exact points where |Z| = R/√2</source>
+        <translation>puntos exactos donde |Z| = R/√2</translation>
+    </message>
+    <message>
+        <source>program&apos;s band, fL to fH</source>
+        <translation>banda del programa, de fL a fH</translation>
+    </message>
+    <message>
+        <source>I(f)</source>
+        <translation>I(f)</translation>
+    </message>
+    <message>
+        <source>|Z|(f)</source>
+        <translation>|Z|(f)</translation>
+    </message>
+    <message>
+        <source>fr</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Frequency f (Hz)</source>
+        <translation>Frecuencia f (Hz)</translation>
+    </message>
+    <message>
+        <source>Current I (A)</source>
+        <translation>Corriente I (A)</translation>
+    </message>
+    <message>
+        <source>Impedance |Z| (Ω)</source>
+        <translation>Impedancia |Z| (Ω)</translation>
+    </message>
+    <message>
+        <source>BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the high-Q approximation; the %1 are at %2 and %3, shifted up by %4 (about BW² ÷ (8·fr) = %5).</source>
+        <translation>BW = fH − fL es exacto, pero el ejercicio sitúa fL y fH en fr ∓ BW/2, la aproximación para un Q alto; %1: %2 y %3, desplazados hacia arriba %4 (unos BW² ÷ (8·fr) = %5).</translation>
+    </message>
+    <message>
+        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; the %7 are at %8 and %9.</source>
+        <translation>Curva de resonancia del %1: máximo (%2) %3 en fr = %4. La banda del programa va de fL = %5 a fH = %6; %7: %8 y %9.</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>circuito RLC en serie</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>circuito RLC en paralelo</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>corriente</translation>
+    </message>
+    <message>
+        <source>impedance</source>
+        <translation>impedancia</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionRecord</name>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>The journal of this session could not be written:
+%1
+
+The session goes on without it; Test &gt; Save record… still saves the whole record.</source>
+        <translation>No se pudo escribir el diario de esta sesión:
+%1
+
+La sesión sigue sin él; Prueba &gt; Guardar el registro… sigue guardando todo el registro.</translation>
+    </message>
+    <message>
+        <source>Save record</source>
+        <translation>Guardar el registro</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <translation>No se pudo abrir la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TSolutionModel</name>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>dato</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>With the numbers</source>
+        <translation>Con los números</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Lo escrito</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Evaluación</translation>
+    </message>
+</context>
+<context>
+    <name>TSpokenTexts</name>
+    <message>
+        <source>No exercise yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation type="unfinished">Incorrecto: escribió %1; se muestra el valor correcto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished">nada</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished">Correcto</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished">Resultado</translation>
+    </message>
+    <message>
+        <source>To fill in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit diagram: series RLC circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit diagram: parallel RLC circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; wrong: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Resonance RLC circuits - Application Help.</source>
+        <translation>Resonancia de circuitos RLC - Ayuda del programa.</translation>
+    </message>
+    <message>
+        <source>About &quot;Quorvel&quot;</source>
+        <translation>Acerca de «Quorvel»</translation>
+    </message>
+    <message>
+        <source>Electronics:
+RLC resonance circuits exercice generator.
+
+Version 1.0, April 2022</source>
+        <translation>Electrónica:
+Generador de ejercicios de resonancia de circuitos RLC.
+
+Versión 1.0, abril de 2022</translation>
+    </message>
+</context>
+<context>
+    <name>TfNewAssignment</name>
+    <message>
+        <source>New assignment</source>
+        <translation>Nueva tarea</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+    <message>
+        <source>The exercises are drawn from this number (0 to 4294967295)</source>
+        <translation>Los ejercicios se sacan de este número (0 a 4294967295)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw another</source>
+        <translation>Sacar &amp;otra</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Ejercicios:</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits:</source>
+        <translation>&amp;Circuitos:</translation>
+    </message>
+    <message>
+        <source>Series and parallel RLC</source>
+        <translation>Circuitos RLC en serie y en paralelo</translation>
+    </message>
+    <message>
+        <source>Series RLC</source>
+        <translation>Circuito RLC en serie</translation>
+    </message>
+    <message>
+        <source>Parallel RLC</source>
+        <translation>Circuito RLC en paralelo</translation>
+    </message>
+    <message>
+        <source>Allow &amp;View exercise results</source>
+        <translation>Permitir &amp;Ver los resultados del ejercicio</translation>
+    </message>
+    <message>
+        <source>Allow the S&amp;olution after a Check</source>
+        <translation>Permitir la so&amp;lución detallada tras Revisar</translation>
+    </message>
+    <message>
+        <source>Assignment code for the students:</source>
+        <translation>Código de la tarea para los alumnos:</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Assignment code %1</source>
+        <translation>Código de la tarea %1</translation>
+    </message>
+    <message>
+        <source>No code: the seed is a whole number from 0 to 4294967295</source>
+        <translation>Sin código: la semilla es un número entero de 0 a 4294967295</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuorvel</name>
+    <message>
+        <source>Electronics: RLC circuits</source>
+        <translation>Electrónica: circuitos RLC</translation>
+    </message>
+    <message>
+        <source>Resonance RLC circuits.</source>
+        <translation>Resonancia de circuitos RLC.</translation>
+    </message>
+    <message>
+        <source>All results with 2 decimals</source>
+        <translation>Resultados con 2 decimales</translation>
+    </message>
+    <message>
+        <source>AC supply:</source>
+        <translation>Alimentación:</translation>
+    </message>
+    <message>
+        <source>Components:</source>
+        <translation>Componentes:</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Total current</source>
+        <translation>Corriente total</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Resonance:</source>
+        <translation>Resonancia:</translation>
+    </message>
+    <message>
+        <source>Lower cut-off</source>
+        <translation>Corte inferior</translation>
+    </message>
+    <message>
+        <source>Quality factor</source>
+        <translation>Factor de calidad</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>Upper cut-off</source>
+        <translation>Corte superior</translation>
+    </message>
+    <message>
+        <source>Resonance frequency</source>
+        <translation>Frecuencia de resonancia</translation>
+    </message>
+    <message>
+        <source>Lower cut-off frequency</source>
+        <translation>Frecuencia de corte inferior</translation>
+    </message>
+    <message>
+        <source>Inductor voltage</source>
+        <translation>Tensión bobina</translation>
+    </message>
+    <message>
+        <source>Capacitor voltage</source>
+        <translation>Tensión condensador</translation>
+    </message>
+    <message>
+        <source>AC supply voltage (V)</source>
+        <translation>Tensión de alimentación alterna (V)</translation>
+    </message>
+    <message>
+        <source>Resistance (Ω)</source>
+        <translation>Resistencia (Ω)</translation>
+    </message>
+    <message>
+        <source>Inductance (H)</source>
+        <translation>Inductancia (H)</translation>
+    </message>
+    <message>
+        <source>Capacitance (µF)</source>
+        <translation>Capacidad (µF)</translation>
+    </message>
+    <message>
+        <source>Inductive Reactance (Ω)</source>
+        <translation>Reactancia inductiva (Ω)</translation>
+    </message>
+    <message>
+        <source>Capacitive Reactance (Ω)</source>
+        <translation>Reactancia capacitiva (Ω)</translation>
+    </message>
+    <message>
+        <source>Total impedance (Ω)</source>
+        <translation>Impedancia total (Ω)</translation>
+    </message>
+    <message>
+        <source>Resonance frequency (Hz)</source>
+        <translation>Frecuencia de resonancia (Hz)</translation>
+    </message>
+    <message>
+        <source>Total resonance current (A)</source>
+        <translation>Corriente total en resonancia (A)</translation>
+    </message>
+    <message>
+        <source>Quality factor (Q)</source>
+        <translation>Factor de calidad (Q)</translation>
+    </message>
+    <message>
+        <source>Bandwidth (Hz)</source>
+        <translation>Ancho de banda (Hz)</translation>
+    </message>
+    <message>
+        <source>Lower cut-off frequency (Hz)</source>
+        <translation>Frecuencia de corte inferior (Hz)</translation>
+    </message>
+    <message>
+        <source>Upper cut-off frequemcy (Hz)</source>
+        <translation>Frecuencia de corte superior (Hz)</translation>
+    </message>
+    <message>
+        <source>Voltage across inductor (V)</source>
+        <translation>Tensión en la bobina (V)</translation>
+    </message>
+    <message>
+        <source>Voltage across capacitor (V)</source>
+        <translation>Tensión en el condensador (V)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Invalid settings</source>
+        <translation>Ajustes no válidos</translation>
+    </message>
+    <message>
+        <source>No circuit type selected!</source>
+        <translation>¡No se ha elegido ningún tipo de circuito!</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>Evaluación</translation>
+    </message>
+    <message>
+        <source>Electronics: RLC circuits (seed %1)</source>
+        <translation>Electrónica: circuitos RLC (semilla %1)</translation>
+    </message>
+    <message>
+        <source>All answers right</source>
+        <translation>Todas las respuestas correctas</translation>
+    </message>
+    <message>
+        <source>Some answers wrong</source>
+        <translation>Algunas respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>«%1» no es un número válido</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>In the box %1, %2.</source>
+        <translation>En la casilla %1, %2.</translation>
+    </message>
+    <message>
+        <source>Inductor current</source>
+        <translation>Corriente bobina</translation>
+    </message>
+    <message>
+        <source>Capacitor current</source>
+        <translation>Corriente condensador</translation>
+    </message>
+    <message>
+        <source>Current through inductor (A)</source>
+        <translation>Corriente en la bobina (A)</translation>
+    </message>
+    <message>
+        <source>Current through capacitor (A)</source>
+        <translation>Corriente en el condensador (A)</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Circuits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save record…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Series RLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parallel RLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View exercise results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;olution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfSolution</name>
+    <message>
+        <source>Solution</source>
+        <translation>Solución detallada</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Solución detallada</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1, %2</source>
+        <translation>Solución detallada del ejercicio %1, %2</translation>
+    </message>
+    <message>
+        <source>The numbers in the formulas are rounded, to as many decimals as each line needs to be worked out again by hand; the program computes with full precision.</source>
+        <translation>Los números de las fórmulas están redondeados, a tantos decimales como necesita cada línea para rehacerla a mano; el programa calcula con toda la precisión.</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1, not yet checked</source>
+        <translation>Solución detallada del ejercicio %1, todavía sin revisar</translation>
+    </message>
+    <message>
+        <source>Solution, no exercise yet</source>
+        <translation>Solución detallada, todavía sin ejercicio</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <translation>Ejercicio %1: %2</translation>
+    </message>
+    <message>
+        <source>The solution appears once the exercise is checked.</source>
+        <translation>La solución detallada aparece en cuanto se revisa el ejercicio.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 (checked), %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 (results viewed, not checked)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfStartAssignment</name>
+    <message>
+        <source>Start assignment</source>
+        <translation>Empezar una tarea</translation>
+    </message>
+    <message>
+        <source>Type the assignment code that your teacher gave you, and your name.</source>
+        <translation>Escriba el código de la tarea que le dio su profesor, y su nombre.</translation>
+    </message>
+    <message>
+        <source>Assignment &amp;code:</source>
+        <translation>&amp;Código de la tarea:</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Su &amp;nombre:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Type your name for this assignment.</source>
+        <translation>Escriba su nombre para esta tarea.</translation>
+    </message>
+    <message>
+        <source>Type your name: it goes into the record of your work.</source>
+        <translation>Escriba su nombre: figura en el registro de su trabajo.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1025 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AssignmentCode</name>
+    <message>
+        <source>Type the assignment code.</source>
+        <translation>Typ de code van de opdracht.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 characters; this one has %1.</source>
+        <translation>Een opdrachtcode heeft 10 tekens; deze heeft er %1.</translation>
+    </message>
+    <message>
+        <source>The dash of an assignment code stands only between its two groups of five.</source>
+        <translation>Het streepje van een opdrachtcode staat alleen tussen de twee groepen van vijf.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (group %2, character %3) is not used in assignment codes: they leave out 0, O, 1, I and L, which look alike.</source>
+        <translation>&apos;%1&apos; (groep %2, teken %3) komt in opdrachtcodes niet voor: ze laten 0, O, 1, I en L weg, die op elkaar lijken.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (group %2, character %3) is not used in assignment codes.</source>
+        <translation>&apos;%1&apos; (groep %2, teken %3) komt in opdrachtcodes niet voor.</translation>
+    </message>
+    <message>
+        <source>The assignment code is mistyped: a character is wrong or two are swapped.</source>
+        <translation>De opdrachtcode is verkeerd getypt: een teken is fout of twee zijn verwisseld.</translation>
+    </message>
+    <message>
+        <source>The assignment code is mistyped: it holds no assignment.</source>
+        <translation>De opdrachtcode is verkeerd getypt: er zit geen opdracht in.</translation>
+    </message>
+    <message>
+        <source>The assignment code was made by a newer version of the program, or is mistyped.</source>
+        <translation>De opdrachtcode komt van een nieuwere versie van het programma, of is verkeerd getypt.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>write error: %1</source>
+        <translation>schrijffout: %1</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; was given more than once.</source>
+        <translation>De optie &apos;%1&apos; is meer dan eens gegeven.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--make-assignment&apos; needs &apos;--seed N&apos;, &apos;--count K&apos; and &apos;--circuits series|parallel|both&apos;.</source>
+        <translation>De optie &apos;--make-assignment&apos; vraagt &apos;--seed N&apos;, &apos;--count K&apos; en &apos;--circuits series|parallel|both&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid seed &apos;%1&apos; for an assignment: a whole number from 0 to 4294967295 is expected.</source>
+        <translation>Ongeldige beginwaarde &apos;%1&apos; voor een opdracht: een geheel getal van 0 tot 4294967295 wordt verwacht.</translation>
+    </message>
+    <message>
+        <source>Invalid count &apos;%1&apos;: a whole number from 1 to 99 is expected.</source>
+        <translation>Ongeldig aantal &apos;%1&apos;: een geheel getal van 1 tot 99 wordt verwacht.</translation>
+    </message>
+    <message>
+        <source>Invalid circuits &apos;%1&apos;: series, parallel or both is expected.</source>
+        <translation>Ongeldige schakelingen &apos;%1&apos;: series, parallel of both wordt verwacht.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--make-assignment&apos; and &apos;--assignment&apos; cannot be used together.</source>
+        <translation>De opties &apos;--make-assignment&apos; en &apos;--assignment&apos; kunnen niet samen gebruikt worden.</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; is only taken with &apos;--make-assignment&apos;.</source>
+        <translation>De optie &apos;%1&apos; geldt alleen samen met &apos;--make-assignment&apos;.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--assignment&apos; and &apos;--seed&apos; cannot be used together: the code holds its own seed.</source>
+        <translation>De opties &apos;--assignment&apos; en &apos;--seed&apos; kunnen niet samen gebruikt worden: de code bevat zijn eigen beginwaarde.</translation>
+    </message>
+    <message>
+        <source>Invalid assignment code &apos;%1&apos;: %2</source>
+        <translation>Ongeldige opdrachtcode &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [options]
+Exercises on the resonance of series and parallel RLC circuits.
+
+Options:
+  -h, --help     Show this help and exit.
+  --version      Show the version and exit.
+  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).
+  --language CODE
+                 Speak the language CODE (%2) instead of the desktop&apos;s.
+  --assignment CODE
+                 Start the assignment CODE (for example K7Q2M-4XD9P) that a teacher
+                 made: its exercises, with View and the Solution as it allows.
+  --make-assignment --seed N --count K --circuits series|parallel|both
+                    [--no-view] [--no-solution]
+                 Print the code of an assignment and exit: K exercises (1 to 99) of
+                 seed N (0 to 4294967295); --no-view and --no-solution keep View
+                 and the Solution closed.
+
+Every judged or viewed exercise is written at once to a journal in
+%1
+(journals last written more than 30 days ago are removed at start-up).
+</source>
+        <translation>Gebruik: quorvel [opties]
+Opgaven over de resonantie van RLC-serieschakelingen en RLC-parallelschakelingen.
+
+Opties:
+  -h, --help     Deze hulp tonen en stoppen.
+  --version      De versie tonen en stoppen.
+  --seed N       De opgaven trekken uit beginwaarde N (0 tot 18446744073709551615).
+  --language CODE
+                 De taal CODE (%2) spreken in plaats van die van het bureaublad.
+  --assignment CODE
+                 De opdracht CODE (bijvoorbeeld K7Q2M-4XD9P) van een docent starten:
+                 de opgaven ervan, met Bekijken en de uitgewerkte oplossing voor
+                 zover die het toestaat.
+  --make-assignment --seed N --count K --circuits series|parallel|both
+                    [--no-view] [--no-solution]
+                 De code van een opdracht tonen en stoppen: K opgaven (1 tot 99) van
+                 beginwaarde N (0 tot 4294967295); --no-view en --no-solution houden
+                 Bekijken en de uitgewerkte oplossing dicht.
+
+Elke nagekeken of bekeken opgave wordt meteen geschreven naar een logboek in
+%1
+(logboeken die meer dan 30 dagen geleden voor het laatst zijn geschreven, worden bij
+het starten verwijderd).
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--seed&apos; was given more than once.</source>
+        <translation>De optie &apos;--seed&apos; is meer dan eens gegeven.</translation>
+    </message>
+    <message>
+        <source>Invalid seed &apos;%1&apos;: a whole number from 0 to 18446744073709551615 is expected.</source>
+        <translation>Ongeldige beginwaarde &apos;%1&apos;: een geheel getal van 0 tot 18446744073709551615 wordt verwacht.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: one of %2 is expected.</source>
+        <translation>Onbekende taal &apos;%1&apos;: een van %2 wordt verwacht.</translation>
+    </message>
+</context>
+<context>
+    <name>TDataFile</name>
+    <message>
+        <source>Unable to open file</source>
+        <translation>Kan bestand niet openen</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>het te openen bestand is een map</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>het bestand is groter dan %1</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>geen gewoon bestand (%1)</translation>
+    </message>
+    <message>
+        <source>Unable to read file</source>
+        <translation>Kan bestand niet lezen</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read &quot;%1&quot;.</source>
+        <translation>Niet genoeg geheugen om &apos;%1&apos; te lezen.</translation>
+    </message>
+    <message>
+        <source>Unable to read picture &quot;%1&quot;: %2</source>
+        <translation>Kan afbeelding &apos;%1&apos; niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 × %2 pixels)</source>
+        <translation>de afbeelding is te groot (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>the picture is too large for its box (%1 × %2 pixels)</source>
+        <translation>de afbeelding is te groot voor haar vak (%1 × %2 pixels)</translation>
+    </message>
+</context>
+<context>
+    <name>TErrorReport</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>End program</source>
+        <translation>Programma beëindigen</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>%1 is %2, not a file.</source>
+        <translation>%1 is %2, geen bestand.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>een benoemde pijp</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>van onbekende soort</translation>
+    </message>
+</context>
+<context>
+    <name>TJournal</name>
+    <message>
+        <source>HOME is not set, so the program has no folder for its data.</source>
+        <translation>HOME is niet ingesteld, dus het programma heeft geen map voor zijn gegevens.</translation>
+    </message>
+    <message>
+        <source>HOME (%1) is not a folder, so the program has no folder for its data.</source>
+        <translation>HOME (%1) is geen map, dus het programma heeft geen map voor zijn gegevens.</translation>
+    </message>
+    <message>
+        <source>The system gives the program no folder for its data.</source>
+        <translation>Het systeem geeft het programma geen map voor zijn gegevens.</translation>
+    </message>
+    <message>
+        <source>%1: no free journal name.</source>
+        <translation>%1: geen vrije naam voor een logboek.</translation>
+    </message>
+    <message>
+        <source>%1 is the journal of this session, which the program is still writing; choose another name.</source>
+        <translation>%1 is het logboek van deze sessie, dat het programma nog schrijft; kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>%1 is the journal of a session that is still running; choose another name.</source>
+        <translation>%1 is het logboek van een sessie die nog loopt; kies een andere naam.</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQuantityName</name>
+    <message>
+        <source>supply voltage</source>
+        <translation>wisselspanning van de bron</translation>
+    </message>
+    <message>
+        <source>resistance</source>
+        <translation>weerstand</translation>
+    </message>
+    <message>
+        <source>inductance</source>
+        <translation>zelfinductie</translation>
+    </message>
+    <message>
+        <source>capacitance</source>
+        <translation>capaciteit</translation>
+    </message>
+    <message>
+        <source>inductive reactance</source>
+        <translation>inductieve reactantie</translation>
+    </message>
+    <message>
+        <source>capacitive reactance</source>
+        <translation>capacitieve reactantie</translation>
+    </message>
+    <message>
+        <source>impedance</source>
+        <translation>totale impedantie</translation>
+    </message>
+    <message>
+        <source>resonance frequency</source>
+        <translation>resonantiefrequentie</translation>
+    </message>
+    <message>
+        <source>total current</source>
+        <translation>totale stroom</translation>
+    </message>
+    <message>
+        <source>quality factor</source>
+        <translation>kwaliteitsfactor</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>bandbreedte</translation>
+    </message>
+    <message>
+        <source>lower cut-off frequency</source>
+        <translation>onderste grensfrequentie</translation>
+    </message>
+    <message>
+        <source>upper cut-off frequency</source>
+        <translation>bovenste grensfrequentie</translation>
+    </message>
+    <message>
+        <source>inductor voltage</source>
+        <translation>spoelspanning</translation>
+    </message>
+    <message>
+        <source>inductor current</source>
+        <translation>spoelstroom</translation>
+    </message>
+    <message>
+        <source>capacitor voltage</source>
+        <translation>condensatorspanning</translation>
+    </message>
+    <message>
+        <source>capacitor current</source>
+        <translation>condensatorstroom</translation>
+    </message>
+    <message>
+        <source>Resonance series RLC circuit.</source>
+        <translation>Resonantie: RLC-serieschakeling.</translation>
+    </message>
+    <message>
+        <source>Resonance parallel RLC circuit.</source>
+        <translation>Resonantie: RLC-parallelschakeling.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordFile</name>
+    <message>
+        <source>Save record</source>
+        <translation>Verslag opslaan</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1:
+%2</source>
+        <translation>Het verslag kon niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The record was saved to
+%1</source>
+        <translation>Het verslag is opgeslagen in
+%1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Map openen</translation>
+    </message>
+</context>
+<context>
+    <name>TResonanceChart</name>
+    <message>
+        <source>Resonance curve</source>
+        <translation>Resonantiekromme</translation>
+    </message>
+    <message>
+        <source>No exercise has been checked yet.</source>
+        <translation>Nog geen opgave is nagekeken.</translation>
+    </message>
+    <message>
+        <source>exact half-power points</source>
+        <translation>exacte −3 dB-punten</translation>
+    </message>
+    <message>
+        <source>exact points where |Z| = R/√2</source>
+        <translation>exacte punten waar |Z| = R/√2</translation>
+    </message>
+    <message>
+        <source>program&apos;s band, fL to fH</source>
+        <translation>band van het programma, fL tot fH</translation>
+    </message>
+    <message>
+        <source>I(f)</source>
+        <translation>I(f)</translation>
+    </message>
+    <message>
+        <source>|Z|(f)</source>
+        <translation>|Z|(f)</translation>
+    </message>
+    <message>
+        <source>fr</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Frequency f (Hz)</source>
+        <translation>Frequentie f (Hz)</translation>
+    </message>
+    <message>
+        <source>Current I (A)</source>
+        <translation>Stroom I (A)</translation>
+    </message>
+    <message>
+        <source>Impedance |Z| (Ω)</source>
+        <translation>Impedantie |Z| (Ω)</translation>
+    </message>
+    <message>
+        <source>BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the high-Q approximation; the %1 are at %2 and %3, shifted up by %4 (about BW² ÷ (8·fr) = %5).</source>
+        <translation>BW = fH − fL is exact, maar de opgave legt fL en fH op fr ∓ BW/2, de benadering voor een hoge Q; %1: %2 en %3, %4 naar boven verschoven (ongeveer BW² ÷ (8·fr) = %5).</translation>
+    </message>
+    <message>
+        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; the %7 are at %8 and %9.</source>
+        <translation>Resonantiekromme van de %1: maximum (%2) %3 bij fr = %4. De band van het programma loopt van fL = %5 tot fH = %6; %7: %8 en %9.</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>RLC-serieschakeling</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>RLC-parallelschakeling</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>stroom</translation>
+    </message>
+    <message>
+        <source>impedance</source>
+        <translation>impedantie</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionRecord</name>
+    <message>
+        <source>Journal</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>The journal of this session could not be written:
+%1
+
+The session goes on without it; Test &gt; Save record… still saves the whole record.</source>
+        <translation>Het logboek van deze sessie kon niet worden geschreven:
+%1
+
+De sessie gaat verder zonder logboek; Toets &gt; Verslag opslaan… slaat nog steeds het hele verslag op.</translation>
+    </message>
+    <message>
+        <source>Save record</source>
+        <translation>Verslag opslaan</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <translation>De map %1 kon niet worden geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>TSolutionModel</name>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>gegeven</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Grootheid</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>With the numbers</source>
+        <translation>Met de getallen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Invoer</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+</context>
+<context>
+    <name>TSpokenTexts</name>
+    <message>
+        <source>No exercise yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation type="unfinished">Fout: je typte %1; de juiste waarde wordt getoond</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished">niets</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished">Goed</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished">Resultaat</translation>
+    </message>
+    <message>
+        <source>To fill in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit diagram: series RLC circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit diagram: parallel RLC circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; wrong: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Resonance RLC circuits - Application Help.</source>
+        <translation>Resonantie in RLC-kringen - Hulp bij het programma.</translation>
+    </message>
+    <message>
+        <source>About &quot;Quorvel&quot;</source>
+        <translation>Over &apos;Quorvel&apos;</translation>
+    </message>
+    <message>
+        <source>Electronics:
+RLC resonance circuits exercice generator.
+
+Version 1.0, April 2022</source>
+        <translation>Elektronica:
+Opgavengenerator voor resonantie in RLC-kringen.
+
+Versie 1.0, april 2022</translation>
+    </message>
+</context>
+<context>
+    <name>TfNewAssignment</name>
+    <message>
+        <source>New assignment</source>
+        <translation>Nieuwe opdracht</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Beginwaarde:</translation>
+    </message>
+    <message>
+        <source>The exercises are drawn from this number (0 to 4294967295)</source>
+        <translation>De opgaven worden uit dit getal getrokken (0 tot 4294967295)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw another</source>
+        <translation>&amp;Andere trekken</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Opgaven:</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits:</source>
+        <translation>&amp;Schakelingen:</translation>
+    </message>
+    <message>
+        <source>Series and parallel RLC</source>
+        <translation>RLC-serieschakeling en RLC-parallelschakeling</translation>
+    </message>
+    <message>
+        <source>Series RLC</source>
+        <translation>RLC-serieschakeling</translation>
+    </message>
+    <message>
+        <source>Parallel RLC</source>
+        <translation>RLC-parallelschakeling</translation>
+    </message>
+    <message>
+        <source>Allow &amp;View exercise results</source>
+        <translation>&amp;Resultaten van de opgave bekijken toestaan</translation>
+    </message>
+    <message>
+        <source>Allow the S&amp;olution after a Check</source>
+        <translation>&amp;Uitgewerkte oplossing na Nakijken toestaan</translation>
+    </message>
+    <message>
+        <source>Assignment code for the students:</source>
+        <translation>Opdrachtcode voor de leerlingen:</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Assignment code %1</source>
+        <translation>Opdrachtcode %1</translation>
+    </message>
+    <message>
+        <source>No code: the seed is a whole number from 0 to 4294967295</source>
+        <translation>Geen code: de beginwaarde is een geheel getal van 0 tot 4294967295</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuorvel</name>
+    <message>
+        <source>Electronics: RLC circuits</source>
+        <translation>Elektronica: RLC-kringen</translation>
+    </message>
+    <message>
+        <source>Resonance RLC circuits.</source>
+        <translation>Resonantie in RLC-kringen.</translation>
+    </message>
+    <message>
+        <source>All results with 2 decimals</source>
+        <translation>Alle resultaten met 2 decimalen</translation>
+    </message>
+    <message>
+        <source>AC supply:</source>
+        <translation>Voeding:</translation>
+    </message>
+    <message>
+        <source>Components:</source>
+        <translation>Componenten:</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>Total current</source>
+        <translation>Totale stroom</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Resonance:</source>
+        <translation>Resonantie:</translation>
+    </message>
+    <message>
+        <source>Lower cut-off</source>
+        <translation>Onderste grensfrequentie</translation>
+    </message>
+    <message>
+        <source>Quality factor</source>
+        <translation>Kwaliteitsfactor</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandbreedte</translation>
+    </message>
+    <message>
+        <source>Upper cut-off</source>
+        <translation>Bovenste grensfrequentie</translation>
+    </message>
+    <message>
+        <source>Resonance frequency</source>
+        <translation>Resonantiefrequentie</translation>
+    </message>
+    <message>
+        <source>Lower cut-off frequency</source>
+        <translation>Onderste grensfrequentie</translation>
+    </message>
+    <message>
+        <source>Inductor voltage</source>
+        <translation>Spoelspanning</translation>
+    </message>
+    <message>
+        <source>Capacitor voltage</source>
+        <translation>Condensatorspanning</translation>
+    </message>
+    <message>
+        <source>AC supply voltage (V)</source>
+        <translation>Wisselspanning van de bron (V)</translation>
+    </message>
+    <message>
+        <source>Resistance (Ω)</source>
+        <translation>Weerstand (Ω)</translation>
+    </message>
+    <message>
+        <source>Inductance (H)</source>
+        <translation>Zelfinductie (H)</translation>
+    </message>
+    <message>
+        <source>Capacitance (µF)</source>
+        <translation>Capaciteit (µF)</translation>
+    </message>
+    <message>
+        <source>Inductive Reactance (Ω)</source>
+        <translation>Inductieve reactantie (Ω)</translation>
+    </message>
+    <message>
+        <source>Capacitive Reactance (Ω)</source>
+        <translation>Capacitieve reactantie (Ω)</translation>
+    </message>
+    <message>
+        <source>Total impedance (Ω)</source>
+        <translation>Totale impedantie (Ω)</translation>
+    </message>
+    <message>
+        <source>Resonance frequency (Hz)</source>
+        <translation>Resonantiefrequentie (Hz)</translation>
+    </message>
+    <message>
+        <source>Total resonance current (A)</source>
+        <translation>Totale stroom bij resonantie (A)</translation>
+    </message>
+    <message>
+        <source>Quality factor (Q)</source>
+        <translation>Kwaliteitsfactor (Q)</translation>
+    </message>
+    <message>
+        <source>Bandwidth (Hz)</source>
+        <translation>Bandbreedte (Hz)</translation>
+    </message>
+    <message>
+        <source>Lower cut-off frequency (Hz)</source>
+        <translation>Onderste grensfrequentie (Hz)</translation>
+    </message>
+    <message>
+        <source>Upper cut-off frequemcy (Hz)</source>
+        <translation>Bovenste grensfrequentie (Hz)</translation>
+    </message>
+    <message>
+        <source>Voltage across inductor (V)</source>
+        <translation>Spanning over de spoel (V)</translation>
+    </message>
+    <message>
+        <source>Voltage across capacitor (V)</source>
+        <translation>Spanning over de condensator (V)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Nakijken</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Invalid settings</source>
+        <translation>Ongeldige instellingen</translation>
+    </message>
+    <message>
+        <source>No circuit type selected!</source>
+        <translation>Geen soort schakeling gekozen!</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>Beoordeling</translation>
+    </message>
+    <message>
+        <source>Electronics: RLC circuits (seed %1)</source>
+        <translation>Elektronica: RLC-kringen (beginwaarde %1)</translation>
+    </message>
+    <message>
+        <source>All answers right</source>
+        <translation>Alle antwoorden goed</translation>
+    </message>
+    <message>
+        <source>Some answers wrong</source>
+        <translation>Sommige antwoorden fout</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>&apos;%1&apos; is geen geldig getal</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ongeldige bewerking met drijvende-kommagetallen</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overloop bij drijvende-kommagetallen</translation>
+    </message>
+    <message>
+        <source>In the box %1, %2.</source>
+        <translation>In het vak %1, %2.</translation>
+    </message>
+    <message>
+        <source>Inductor current</source>
+        <translation>Spoelstroom</translation>
+    </message>
+    <message>
+        <source>Capacitor current</source>
+        <translation>Condensatorstroom</translation>
+    </message>
+    <message>
+        <source>Current through inductor (A)</source>
+        <translation>Stroom door de spoel (A)</translation>
+    </message>
+    <message>
+        <source>Current through capacitor (A)</source>
+        <translation>Stroom door de condensator (A)</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Circuits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save record…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Series RLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parallel RLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View exercise results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;olution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfSolution</name>
+    <message>
+        <source>Solution</source>
+        <translation>Uitgewerkte oplossing</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Uitgewerkte oplossing</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1, %2</source>
+        <translation>Uitgewerkte oplossing van opgave %1, %2</translation>
+    </message>
+    <message>
+        <source>The numbers in the formulas are rounded, to as many decimals as each line needs to be worked out again by hand; the program computes with full precision.</source>
+        <translation>De getallen in de formules zijn afgerond, op zoveel decimalen als elke regel nodig heeft om hem met de hand na te rekenen; het programma rekent met volle nauwkeurigheid.</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1, not yet checked</source>
+        <translation>Uitgewerkte oplossing van opgave %1, nog niet nagekeken</translation>
+    </message>
+    <message>
+        <source>Solution, no exercise yet</source>
+        <translation>Uitgewerkte oplossing, nog geen opgave</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <translation>Opgave %1: %2</translation>
+    </message>
+    <message>
+        <source>The solution appears once the exercise is checked.</source>
+        <translation>De uitgewerkte oplossing verschijnt zodra de opgave is nagekeken.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 (checked), %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 (results viewed, not checked)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfStartAssignment</name>
+    <message>
+        <source>Start assignment</source>
+        <translation>Opdracht starten</translation>
+    </message>
+    <message>
+        <source>Type the assignment code that your teacher gave you, and your name.</source>
+        <translation>Typ de opdrachtcode die je van je docent kreeg, en je naam.</translation>
+    </message>
+    <message>
+        <source>Assignment &amp;code:</source>
+        <translation>Opdracht&amp;code:</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Je &amp;naam:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Type your name for this assignment.</source>
+        <translation>Typ je naam voor deze opdracht.</translation>
+    </message>
+    <message>
+        <source>Type your name: it goes into the record of your work.</source>
+        <translation>Typ je naam: die komt in het verslag van je werk.</translation>
+    </message>
+</context>
+</TS>
