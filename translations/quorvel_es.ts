@@ -283,8 +283,8 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
 <context>
     <name>TLanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <source>Language</source>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -533,57 +533,6 @@ La sesión sigue sin él; Prueba &gt; Guardar el registro… sigue guardando tod
     </message>
 </context>
 <context>
-    <name>TSpokenTexts</name>
-    <message>
-        <source>No exercise yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong: you typed %1; the right value is shown</source>
-        <translation type="unfinished">Incorrecto: escribió %1; se muestra el valor correcto</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation type="unfinished">nada</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished">Correcto</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation type="unfinished">Resultado</translation>
-    </message>
-    <message>
-        <source>To fill in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram: series RLC circuit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram: parallel RLC circuit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1; wrong: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
@@ -818,6 +767,54 @@ Versión 1.0, abril de 2022</translation>
         <translation>Iniciar</translation>
     </message>
     <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation>Circuitos</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Save record…</source>
+        <translation>Guardar el registro…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Series RLC</source>
+        <translation>Circuito RLC en serie</translation>
+    </message>
+    <message>
+        <source>Parallel RLC</source>
+        <translation>Circuito RLC en paralelo</translation>
+    </message>
+    <message>
+        <source>View exercise results</source>
+        <translation>Ver los resultados del ejercicio</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución detallada</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
         <source>Check</source>
         <translation>Revisar</translation>
     </message>
@@ -844,6 +841,14 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>Electronics: RLC circuits (seed %1)</source>
         <translation>Electrónica: circuitos RLC (semilla %1)</translation>
+    </message>
+    <message>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation>Incorrecto: escribió %1; se muestra el valor correcto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
     </message>
     <message>
         <source>All answers right</source>
@@ -884,54 +889,6 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>Current through capacitor (A)</source>
         <translation>Corriente en el condensador (A)</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Circuits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save record…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Series RLC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Parallel RLC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View exercise results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&amp;olution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -974,19 +931,19 @@ Versión 1.0, abril de 2022</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correctos</translation>
     </message>
     <message>
         <source>Exercise %1: %2 (checked), %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio %1: %2 (revisado), %3</translation>
     </message>
     <message>
         <source>Exercise %1: %2 (results viewed, not checked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio %1: %2 (resultados vistos, sin revisar)</translation>
     </message>
     <message>
         <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>≈*: esta línea no sale exacta a mano, ni siquiera con sus números escritos enteros. Su valor exacto cae en media centésima, o justo al otro lado; el resultado mostrado es el que da el redondeo del programa (una mitad a la centésima par, sobre los valores binarios con los que calcula), y el que acepta la evaluación.</translation>
     </message>
 </context>
 <context>

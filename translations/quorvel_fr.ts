@@ -284,8 +284,8 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
 <context>
     <name>TLanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
@@ -534,57 +534,6 @@ La session continue sans lui&#xa0;; Exercices &gt; Enregistrer le relevé… enr
     </message>
 </context>
 <context>
-    <name>TSpokenTexts</name>
-    <message>
-        <source>No exercise yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong: you typed %1; the right value is shown</source>
-        <translation type="unfinished">Faux&#xa0;: vous avez tapé %1&#xa0;; la bonne valeur est affichée</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation type="unfinished">rien</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished">Juste</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation type="unfinished">Résultat</translation>
-    </message>
-    <message>
-        <source>To fill in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram: series RLC circuit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram: parallel RLC circuit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1; wrong: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
@@ -819,6 +768,54 @@ Version 1.0, avril 2022</translation>
         <translation>Lancer</translation>
     </message>
     <message>
+        <source>Test</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation>Circuits</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Save record…</source>
+        <translation>Enregistrer le relevé…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Series RLC</source>
+        <translation>Circuit RLC série</translation>
+    </message>
+    <message>
+        <source>Parallel RLC</source>
+        <translation>Circuit RLC parallèle</translation>
+    </message>
+    <message>
+        <source>View exercise results</source>
+        <translation>Voir les résultats de l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution détaillée</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
         <source>Check</source>
         <translation>Vérifier</translation>
     </message>
@@ -845,6 +842,14 @@ Version 1.0, avril 2022</translation>
     <message>
         <source>Electronics: RLC circuits (seed %1)</source>
         <translation>Électronique&#xa0;: circuits RLC (graine %1)</translation>
+    </message>
+    <message>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation>Faux&#xa0;: vous avez tapé %1&#xa0;; la bonne valeur est affichée</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
     </message>
     <message>
         <source>All answers right</source>
@@ -885,54 +890,6 @@ Version 1.0, avril 2022</translation>
     <message>
         <source>Current through capacitor (A)</source>
         <translation>Courant dans le condensateur (A)</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Circuits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save record…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Series RLC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Parallel RLC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View exercise results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&amp;olution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,19 +932,19 @@ Version 1.0, avril 2022</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 justes</translation>
     </message>
     <message>
         <source>Exercise %1: %2 (checked), %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice %1&#xa0;: %2 (vérifié), %3</translation>
     </message>
     <message>
         <source>Exercise %1: %2 (results viewed, not checked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice %1&#xa0;: %2 (résultats vus, non vérifié)</translation>
     </message>
     <message>
         <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>≈*&#xa0;: cette ligne ne tombe pas juste à la main, même avec ses nombres écrits en entier. Sa valeur exacte tombe sur un demi-centième, ou juste au-delà&#xa0;; le résultat affiché est celui que donne l&apos;arrondi du programme (une moitié vers le centième pair, sur les valeurs binaires avec lesquelles il calcule), et celui que l&apos;évaluation accepte.</translation>
     </message>
 </context>
 <context>

@@ -285,8 +285,8 @@ het starten verwijderd).
 <context>
     <name>TLanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <source>Language</source>
+        <translation>Taal</translation>
     </message>
 </context>
 <context>
@@ -535,57 +535,6 @@ De sessie gaat verder zonder logboek; Toets &gt; Verslag opslaan… slaat nog st
     </message>
 </context>
 <context>
-    <name>TSpokenTexts</name>
-    <message>
-        <source>No exercise yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong: you typed %1; the right value is shown</source>
-        <translation type="unfinished">Fout: je typte %1; de juiste waarde wordt getoond</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation type="unfinished">niets</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished">Goed</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation type="unfinished">Resultaat</translation>
-    </message>
-    <message>
-        <source>To fill in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram: series RLC circuit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circuit diagram: parallel RLC circuit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1; wrong: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
@@ -820,6 +769,54 @@ Versie 1.0, april 2022</translation>
         <translation>Start</translation>
     </message>
     <message>
+        <source>Test</source>
+        <translation>Toets</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation>Schakelingen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Save record…</source>
+        <translation>Verslag opslaan…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Series RLC</source>
+        <translation>RLC-serieschakeling</translation>
+    </message>
+    <message>
+        <source>Parallel RLC</source>
+        <translation>RLC-parallelschakeling</translation>
+    </message>
+    <message>
+        <source>View exercise results</source>
+        <translation>Resultaten van de opgave bekijken</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Uitgewerkte oplossing</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
         <source>Check</source>
         <translation>Nakijken</translation>
     </message>
@@ -846,6 +843,14 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>Electronics: RLC circuits (seed %1)</source>
         <translation>Elektronica: RLC-kringen (beginwaarde %1)</translation>
+    </message>
+    <message>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation>Fout: je typte %1; de juiste waarde wordt getoond</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
     </message>
     <message>
         <source>All answers right</source>
@@ -886,54 +891,6 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>Current through capacitor (A)</source>
         <translation>Stroom door de condensator (A)</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Circuits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save record…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Series RLC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Parallel RLC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View exercise results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&amp;olution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,19 +933,19 @@ Versie 1.0, april 2022</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 goed</translation>
     </message>
     <message>
         <source>Exercise %1: %2 (checked), %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgave %1: %2 (nagekeken), %3</translation>
     </message>
     <message>
         <source>Exercise %1: %2 (results viewed, not checked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgave %1: %2 (resultaten bekeken, niet nagekeken)</translation>
     </message>
     <message>
         <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>≈*: deze regel komt met de hand niet precies uit, ook niet met zijn getallen voluit geschreven. Zijn exacte waarde ligt op een half honderdste, of er net over; het getoonde resultaat is dat wat de afronding van het programma geeft (een half naar het even honderdste, op de binaire waarden waarmee het rekent), en dat wat het nakijken aanvaardt.</translation>
     </message>
 </context>
 <context>
