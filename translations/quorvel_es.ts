@@ -119,11 +119,6 @@ Options:
                  Print the code of an assignment and exit: K exercises (1 to 99) of
                  seed N (0 to 4294967295); --no-view and --no-solution keep View
                  and the Solution closed.
-  --verify FILE...
-                 Check saved records: every row judged again from its exercise and
-                 the texts as typed. One line per file, then what differs; exit
-                 status 0 when all agree, 1 when any differs, 2 when a file cannot
-                 be read or is no record.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -146,25 +141,11 @@ Opciones:
                  Mostrar el código de una tarea y salir: K ejercicios (1 a 99) de la
                  semilla N (0 a 4294967295); --no-view y --no-solution cierran Ver
                  y la solución detallada.
-  --verify FILE...
-                 Comprobar registros guardados: cada fila evaluada de nuevo a partir
-                 de su ejercicio y de los textos tal como se escribieron. Una línea
-                 por archivo, luego lo que difiere; estado de salida 0 si todo
-                 coincide, 1 si algo difiere, 2 si un archivo no se puede leer o no
-                 es un registro.
 
 Cada ejercicio revisado o visto se escribe al momento en un diario en
 %1
 (los diarios escritos por última vez hace más de 30 días se borran al arrancar).
 </translation>
-    </message>
-    <message>
-        <source>The option &apos;--verify&apos; needs at least one record file.</source>
-        <translation>La opción «--verify» necesita al menos un archivo de registro.</translation>
-    </message>
-    <message>
-        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
-        <translation>Las opciones «--verify» y «%1» no pueden usarse juntas.</translation>
     </message>
 </context>
 <context>
@@ -302,8 +283,8 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
 <context>
     <name>TLanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>
@@ -383,93 +364,6 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
     <message>
         <source>Resonance parallel RLC circuit.</source>
         <translation>Resonancia: circuito RLC en paralelo.</translation>
-    </message>
-</context>
-<context>
-    <name>TRecordCheckWords</name>
-    <message>
-        <source>edited</source>
-        <translation>modificado</translation>
-    </message>
-    <message>
-        <source>exercise not of its seed</source>
-        <translation>ejercicio que no es el de su semilla</translation>
-    </message>
-    <message>
-        <source>exercise not of its assignment</source>
-        <translation>ejercicio que no es el de su tarea</translation>
-    </message>
-    <message>
-        <source>rows missing before this one</source>
-        <translation>faltan filas antes de esta</translation>
-    </message>
-    <message>
-        <source>sequence number repeated</source>
-        <translation>número de orden repetido</translation>
-    </message>
-    <message>
-        <source>format unknown (the record has no number format; taken as stored)</source>
-        <translation>formato desconocido (el registro no tiene formato numérico; se toma tal como se guardó)</translation>
-    </message>
-    <message>
-        <source>line %1: a quoted field is never closed</source>
-        <translation>línea %1: un campo entre comillas no se cierra nunca</translation>
-    </message>
-    <message>
-        <source>line %1: text after a closing quote</source>
-        <translation>línea %1: texto tras unas comillas de cierre</translation>
-    </message>
-    <message>
-        <source>line %1: a quote inside a field without quotes</source>
-        <translation>línea %1: unas comillas dentro de un campo sin comillas</translation>
-    </message>
-    <message>
-        <source>line %1: %2 fields where the header has %3</source>
-        <translation>línea %1: %2 campos donde la cabecera tiene %3</translation>
-    </message>
-    <message>
-        <source>row %1, %2: %3</source>
-        <translation>fila %1, %2: %3</translation>
-    </message>
-    <message>
-        <source> (stored %1, redone %2)</source>
-        <translation> (guardado %1, rehecho %2)</translation>
-    </message>
-    <message>
-        <source> (stored %1)</source>
-        <translation> (guardado %1)</translation>
-    </message>
-    <message>
-        <source>not a text file (binary data)</source>
-        <translation>no es un archivo de texto (datos binarios)</translation>
-    </message>
-    <message>
-        <source>empty: no header line</source>
-        <translation>vacío: sin línea de cabecera</translation>
-    </message>
-    <message>
-        <source>not a record of this program (no column %1)</source>
-        <translation>no es un registro de este programa (no hay columna %1)</translation>
-    </message>
-    <message>
-        <source>damaged: %1</source>
-        <translation>dañado: %1</translation>
-    </message>
-    <message>
-        <source>refused: %1</source>
-        <translation>rechazado: %1</translation>
-    </message>
-    <message>
-        <source>differs; rows: %1; findings: %2</source>
-        <translation>difiere; filas: %1; hallazgos: %2</translation>
-    </message>
-    <message>
-        <source>agrees; rows: %1; rows with the format unknown: %2</source>
-        <translation>coincide; filas: %1; filas con formato desconocido: %2</translation>
-    </message>
-    <message>
-        <source>agrees; rows: %1</source>
-        <translation>coincide; filas: %1</translation>
     </message>
 </context>
 <context>
@@ -639,20 +533,54 @@ La sesión sigue sin él; Prueba &gt; Guardar el registro… sigue guardando tod
     </message>
 </context>
 <context>
-    <name>TVerifyWords</name>
+    <name>TSpokenTexts</name>
     <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
+        <source>No exercise yet</source>
+        <translation>Todavía sin ejercicio</translation>
     </message>
     <message>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: no se puede leer: %2</translation>
+        <source>Given</source>
+        <translation>Dato</translation>
     </message>
     <message>
-        <source>quorvel: write error: %1
-</source>
-        <translation>quorvel: error de escritura: %1
-</translation>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation>Incorrecto: escribió %1; se muestra el valor correcto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>To fill in</source>
+        <translation>Por rellenar</translation>
+    </message>
+    <message>
+        <source>Circuit diagram</source>
+        <translation>Esquema del circuito</translation>
+    </message>
+    <message>
+        <source>Circuit diagram: series RLC circuit</source>
+        <translation>Esquema del circuito: circuito RLC en serie</translation>
+    </message>
+    <message>
+        <source>Circuit diagram: parallel RLC circuit</source>
+        <translation>Esquema del circuito: circuito RLC en paralelo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctos</translation>
+    </message>
+    <message>
+        <source>%1; wrong: %2</source>
+        <translation>%1; incorrectos: %2</translation>
     </message>
 </context>
 <context>
@@ -890,54 +818,6 @@ Versión 1.0, abril de 2022</translation>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Test</source>
-        <translation>Prueba</translation>
-    </message>
-    <message>
-        <source>Circuits</source>
-        <translation>Circuitos</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nueva</translation>
-    </message>
-    <message>
-        <source>Save record…</source>
-        <translation>Guardar el registro…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Series RLC</source>
-        <translation>Circuito RLC en serie</translation>
-    </message>
-    <message>
-        <source>Parallel RLC</source>
-        <translation>Circuito RLC en paralelo</translation>
-    </message>
-    <message>
-        <source>View exercise results</source>
-        <translation>Ver los resultados del ejercicio</translation>
-    </message>
-    <message>
-        <source>Solution</source>
-        <translation>Solución detallada</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Revisar</translation>
     </message>
@@ -964,14 +844,6 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>Electronics: RLC circuits (seed %1)</source>
         <translation>Electrónica: circuitos RLC (semilla %1)</translation>
-    </message>
-    <message>
-        <source>Wrong: you typed %1; the right value is shown</source>
-        <translation>Incorrecto: escribió %1; se muestra el valor correcto</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation>nada</translation>
     </message>
     <message>
         <source>All answers right</source>
@@ -1012,6 +884,54 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>Current through capacitor (A)</source>
         <translation>Corriente en el condensador (A)</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits</source>
+        <translation>&amp;Circuitos</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Save record…</source>
+        <translation>&amp;Guardar el registro…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Series RLC</source>
+        <translation>Circuito RLC en &amp;serie</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel RLC</source>
+        <translation>Circuito RLC en &amp;paralelo</translation>
+    </message>
+    <message>
+        <source>&amp;View exercise results</source>
+        <translation>&amp;Ver los resultados del ejercicio</translation>
+    </message>
+    <message>
+        <source>S&amp;olution</source>
+        <translation>&amp;Solución detallada</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>

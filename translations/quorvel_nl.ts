@@ -119,11 +119,6 @@ Options:
                  Print the code of an assignment and exit: K exercises (1 to 99) of
                  seed N (0 to 4294967295); --no-view and --no-solution keep View
                  and the Solution closed.
-  --verify FILE...
-                 Check saved records: every row judged again from its exercise and
-                 the texts as typed. One line per file, then what differs; exit
-                 status 0 when all agree, 1 when any differs, 2 when a file cannot
-                 be read or is no record.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -147,25 +142,12 @@ Opties:
                  De code van een opdracht tonen en stoppen: K opgaven (1 tot 99) van
                  beginwaarde N (0 tot 4294967295); --no-view en --no-solution houden
                  Bekijken en de uitgewerkte oplossing dicht.
-  --verify FILE...
-                 Opgeslagen verslagen controleren: elke regel opnieuw beoordeeld uit
-                 zijn opgave en de teksten zoals getypt. Per bestand één regel, dan
-                 wat afwijkt; afsluitstatus 0 als alles klopt, 1 als iets afwijkt, 2
-                 als een bestand niet te lezen is of geen verslag is.
 
 Elke nagekeken of bekeken opgave wordt meteen geschreven naar een logboek in
 %1
 (logboeken die meer dan 30 dagen geleden voor het laatst zijn geschreven, worden bij
 het starten verwijderd).
 </translation>
-    </message>
-    <message>
-        <source>The option &apos;--verify&apos; needs at least one record file.</source>
-        <translation>De optie &apos;--verify&apos; vraagt minstens één verslagbestand.</translation>
-    </message>
-    <message>
-        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
-        <translation>De opties &apos;--verify&apos; en &apos;%1&apos; kunnen niet samen gebruikt worden.</translation>
     </message>
 </context>
 <context>
@@ -303,8 +285,8 @@ het starten verwijderd).
 <context>
     <name>TLanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation>Taal</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
     </message>
 </context>
 <context>
@@ -384,93 +366,6 @@ het starten verwijderd).
     <message>
         <source>Resonance parallel RLC circuit.</source>
         <translation>Resonantie: RLC-parallelschakeling.</translation>
-    </message>
-</context>
-<context>
-    <name>TRecordCheckWords</name>
-    <message>
-        <source>edited</source>
-        <translation>bewerkt</translation>
-    </message>
-    <message>
-        <source>exercise not of its seed</source>
-        <translation>opgave niet die van haar beginwaarde</translation>
-    </message>
-    <message>
-        <source>exercise not of its assignment</source>
-        <translation>opgave niet die van haar opdracht</translation>
-    </message>
-    <message>
-        <source>rows missing before this one</source>
-        <translation>er ontbreken regels hiervoor</translation>
-    </message>
-    <message>
-        <source>sequence number repeated</source>
-        <translation>volgnummer herhaald</translation>
-    </message>
-    <message>
-        <source>format unknown (the record has no number format; taken as stored)</source>
-        <translation>opmaak onbekend (het verslag heeft geen getalnotatie; genomen zoals opgeslagen)</translation>
-    </message>
-    <message>
-        <source>line %1: a quoted field is never closed</source>
-        <translation>regel %1: een veld tussen aanhalingstekens wordt nooit gesloten</translation>
-    </message>
-    <message>
-        <source>line %1: text after a closing quote</source>
-        <translation>regel %1: tekst na een sluitend aanhalingsteken</translation>
-    </message>
-    <message>
-        <source>line %1: a quote inside a field without quotes</source>
-        <translation>regel %1: een aanhalingsteken in een veld zonder aanhalingstekens</translation>
-    </message>
-    <message>
-        <source>line %1: %2 fields where the header has %3</source>
-        <translation>regel %1: %2 velden waar de kopregel er %3 heeft</translation>
-    </message>
-    <message>
-        <source>row %1, %2: %3</source>
-        <translation>regel %1, %2: %3</translation>
-    </message>
-    <message>
-        <source> (stored %1, redone %2)</source>
-        <translation> (opgeslagen %1, opnieuw %2)</translation>
-    </message>
-    <message>
-        <source> (stored %1)</source>
-        <translation> (opgeslagen %1)</translation>
-    </message>
-    <message>
-        <source>not a text file (binary data)</source>
-        <translation>geen tekstbestand (binaire gegevens)</translation>
-    </message>
-    <message>
-        <source>empty: no header line</source>
-        <translation>leeg: geen kopregel</translation>
-    </message>
-    <message>
-        <source>not a record of this program (no column %1)</source>
-        <translation>geen verslag van dit programma (geen kolom %1)</translation>
-    </message>
-    <message>
-        <source>damaged: %1</source>
-        <translation>beschadigd: %1</translation>
-    </message>
-    <message>
-        <source>refused: %1</source>
-        <translation>geweigerd: %1</translation>
-    </message>
-    <message>
-        <source>differs; rows: %1; findings: %2</source>
-        <translation>wijkt af; regels: %1; bevindingen: %2</translation>
-    </message>
-    <message>
-        <source>agrees; rows: %1; rows with the format unknown: %2</source>
-        <translation>klopt; regels: %1; regels met onbekende opmaak: %2</translation>
-    </message>
-    <message>
-        <source>agrees; rows: %1</source>
-        <translation>klopt; regels: %1</translation>
     </message>
 </context>
 <context>
@@ -640,20 +535,54 @@ De sessie gaat verder zonder logboek; Toets &gt; Verslag opslaan… slaat nog st
     </message>
 </context>
 <context>
-    <name>TVerifyWords</name>
+    <name>TSpokenTexts</name>
     <message>
-        <source>it is a folder</source>
-        <translation>het is een map</translation>
+        <source>No exercise yet</source>
+        <translation>Nog geen opgave</translation>
     </message>
     <message>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: kan niet gelezen worden: %2</translation>
+        <source>Given</source>
+        <translation>Gegeven</translation>
     </message>
     <message>
-        <source>quorvel: write error: %1
-</source>
-        <translation>quorvel: schrijffout: %1
-</translation>
+        <source>Wrong: you typed %1; the right value is shown</source>
+        <translation>Fout: je typte %1; de juiste waarde wordt getoond</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>To fill in</source>
+        <translation>In te vullen</translation>
+    </message>
+    <message>
+        <source>Circuit diagram</source>
+        <translation>Schakelschema</translation>
+    </message>
+    <message>
+        <source>Circuit diagram: series RLC circuit</source>
+        <translation>Schakelschema: RLC-serieschakeling</translation>
+    </message>
+    <message>
+        <source>Circuit diagram: parallel RLC circuit</source>
+        <translation>Schakelschema: RLC-parallelschakeling</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 van %2 goed</translation>
+    </message>
+    <message>
+        <source>%1; wrong: %2</source>
+        <translation>%1; fout: %2</translation>
     </message>
 </context>
 <context>
@@ -891,54 +820,6 @@ Versie 1.0, april 2022</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Test</source>
-        <translation>Toets</translation>
-    </message>
-    <message>
-        <source>Circuits</source>
-        <translation>Schakelingen</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opties</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hulp</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nieuw</translation>
-    </message>
-    <message>
-        <source>Save record…</source>
-        <translation>Verslag opslaan…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Series RLC</source>
-        <translation>RLC-serieschakeling</translation>
-    </message>
-    <message>
-        <source>Parallel RLC</source>
-        <translation>RLC-parallelschakeling</translation>
-    </message>
-    <message>
-        <source>View exercise results</source>
-        <translation>Resultaten van de opgave bekijken</translation>
-    </message>
-    <message>
-        <source>Solution</source>
-        <translation>Uitgewerkte oplossing</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Over</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Nakijken</translation>
     </message>
@@ -965,14 +846,6 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>Electronics: RLC circuits (seed %1)</source>
         <translation>Elektronica: RLC-kringen (beginwaarde %1)</translation>
-    </message>
-    <message>
-        <source>Wrong: you typed %1; the right value is shown</source>
-        <translation>Fout: je typte %1; de juiste waarde wordt getoond</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation>niets</translation>
     </message>
     <message>
         <source>All answers right</source>
@@ -1013,6 +886,54 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>Current through capacitor (A)</source>
         <translation>Stroom door de condensator (A)</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Toets</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits</source>
+        <translation>&amp;Schakelingen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Save record…</source>
+        <translation>Verslag &amp;opslaan…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Series RLC</source>
+        <translation>RLC-&amp;serieschakeling</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel RLC</source>
+        <translation>RLC-&amp;parallelschakeling</translation>
+    </message>
+    <message>
+        <source>&amp;View exercise results</source>
+        <translation>&amp;Resultaten van de opgave bekijken</translation>
+    </message>
+    <message>
+        <source>S&amp;olution</source>
+        <translation>&amp;Uitgewerkte oplossing</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
     </message>
 </context>
 <context>
