@@ -5,6 +5,7 @@
 #include "filewrite.h"
 #include "journal.h"
 #include "language.h"
+#include "verify.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -233,6 +234,11 @@ QString UsageText()
         "                 Print the code of an assignment and exit: K exercises (1 to 99) of\n"
         "                 seed N (0 to 4294967295); --no-view and --no-solution keep View\n"
         "                 and the Solution closed.\n"
+        "  --verify FILE...\n"
+        "                 Check saved records: every row judged again from its exercise and\n"
+        "                 the texts as typed. One line per file, then what differs; exit\n"
+        "                 status 0 when all agree, 1 when any differs, 2 when a file cannot\n"
+        "                 be read or is no record.\n"
         "\n"
         "Every judged or viewed exercise is written at once to a journal in\n"
         "%1\n"
@@ -259,6 +265,9 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     const TAssignmentOptions assignment;
     assignment.addTo(parser);
 
+    const QCommandLineOption verify(QStringLiteral("verify"));
+    parser.addOption(verify);
+
     TParseResult result;
     result.Error = OptionTakenAsValue(arguments, {&seed, &language, &assignment.Count, &assignment.Circuits, &assignment.Code});
     if (!result.Error.isEmpty())
@@ -267,11 +276,23 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         result.Error = parser.errorText();
         return result;
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+    TCommandLine options;
+    if (parser.isSet(verify)) {
+        options.Verify = parser.positionalArguments();
+        if (options.Verify.isEmpty()) {
+            result.Error = TCommandLine::tr("The option '--verify' needs at least one record file.");
+            return result;
+        }
+        for (const QCommandLineOption* other : {&seed, &assignment.Make, &assignment.Code})
+            if (parser.isSet(*other)) {
+                result.Error = TCommandLine::tr("The options '--verify' and '%1' cannot be used together.")
+                                   .arg(Dashed(*other));
+                return result;
+            }
+    } else if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         result.Error = TCommandLine::tr("Unexpected argument '%1'.").arg(extra.first());
         return result;
     }
-    TCommandLine options;
     options.Help = parser.isSet(help);
     options.Version = parser.isSet(version);
     if (parser.isSet(seed)) {
@@ -308,7 +329,8 @@ TParseResult ParseCommandLine(const QStringList& arguments)
 
 bool EndsBeforeStart(const TParseResult& parsed)
 {
-    return !parsed.Options || parsed.Options->Help || parsed.Options->Version || parsed.Options->MakeAssignment;
+    return !parsed.Options || parsed.Options->Help || parsed.Options->Version || parsed.Options->MakeAssignment ||
+           !parsed.Options->Verify.isEmpty();
 }
 
 std::optional<int> HandleCommandLine(const TParseResult& parsed)
@@ -324,5 +346,7 @@ std::optional<int> HandleCommandLine(const TParseResult& parsed)
         return PrintResult(VersionText());
     if (const auto& made = parsed.Options->MakeAssignment)
         return PrintResult(QString::fromStdString(rlc::EncodeAssignment(*made)) + QLatin1Char('\n'));
+    if (!parsed.Options->Verify.isEmpty())
+        return VerifyRecordFiles(parsed.Options->Verify);
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ struct TCommandLine {
     std::optional<rlc::TAssignment> MakeAssignment; // --make-assignment: the code to print
     std::optional<rlc::TAssignment> Assignment;     // --assignment CODE
     QString Language;                               // --language CODE, checked; empty when not given
+    QStringList Verify;                             // --verify FILE…: the records to check
 
     Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 };

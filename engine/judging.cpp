@@ -6,10 +6,10 @@
 
 namespace rlc {
 
-namespace {
-
-bool JudgeEntry(int position, const std::string& text, double answer, const TNumberFormat& fmt)
+bool JudgePosition(int position, const std::string& text, double answer, const TNumberFormat& fmt)
 {
+    if (text.empty())
+        return false;
     try {
         return SameAtTwoDecimals(ReadEntry(text, fmt), answer);
     } catch (const EConvertError&) {
@@ -20,8 +20,6 @@ bool JudgeEntry(int position, const std::string& text, double answer, const TNum
         throw EEntryError(TEntryErrorKind::Overflow, position, text, e.what());
     }
 }
-
-} // namespace
 
 bool IsGiven(int position, TGivenCase GivenCase)
 {
@@ -42,7 +40,7 @@ TJudgement JudgeExercise(const TFieldTexts& texts, const TAnswers& Answers, TGiv
         throw std::invalid_argument("GivenCase must be 1, 2 or 3");
     TJudgement j;
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
-        j.Right[i] = !texts[i].empty() && JudgeEntry(i, texts[i], Answers[i], fmt);
+        j.Right[i] = JudgePosition(i, texts[i], Answers[i], fmt);
 
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
         if (j.Right[i] && !IsGiven(i, GivenCase))

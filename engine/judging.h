@@ -25,6 +25,11 @@ struct TJudgement {
     int RightValues = 0;
 };
 
+// The verdict on one judged position: an empty text is wrong; EEntryError where the text
+// cannot be read or compared.
+bool JudgePosition(int position, const std::string& text, double answer,
+                   const TNumberFormat& fmt = {});
+
 // Reads and compares every judged entry before reporting any verdict: the first entry that
 // cannot be read or compared raises EEntryError and nothing is judged.
 // GivenCase tells which two of L, C and fr were given: judged, but not counted among the

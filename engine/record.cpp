@@ -204,3 +204,10 @@ std::string TRecord::Csv() const
 }
 
 } // namespace rlc
+
+namespace rlc {
+
+std::string RecordSymbol(int position) { return SymbolOf(position); }
+std::string RecordNumber(double value) { return Number(value); }
+
+} // namespace rlc

@@ -41,6 +41,12 @@ struct TRecordRow {
     TExerciseOnScreen Exercise; // Judged, Viewed or Left
 };
 
+// The symbol of a position in the header: "VL or IL" where the circuit decides.
+std::string RecordSymbol(int position);
+// A value as the record writes it: the shortest text that reads back as the same double,
+// with a point and no exponent.
+std::string RecordNumber(double value);
+
 // A field quoted as RFC 4180 has it: in double quotes, each inner one doubled.
 std::string QuotedField(std::string_view text);
 

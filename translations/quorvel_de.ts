@@ -94,6 +94,14 @@
         <translation>Ungültiger Code einer Hausaufgabe &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>The option &apos;--seed&apos; was given more than once.</source>
+        <translation>Die Option &apos;--seed&apos; wurde mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [options]
 Exercises on the resonance of series and parallel RLC circuits.
 
@@ -111,6 +119,11 @@ Options:
                  Print the code of an assignment and exit: K exercises (1 to 99) of
                  seed N (0 to 4294967295); --no-view and --no-solution keep View
                  and the Solution closed.
+  --verify FILE...
+                 Check saved records: every row judged again from its exercise and
+                 the texts as typed. One line per file, then what differs; exit
+                 status 0 when all agree, 1 when any differs, 2 when a file cannot
+                 be read or is no record.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -133,6 +146,12 @@ Optionen:
                  Den Code einer Hausaufgabe ausgeben und beenden: K Aufgaben (1 bis 99)
                  zum Startwert N (0 bis 4294967295); --no-view und --no-solution
                  sperren das Ansehen und den Lösungsweg.
+  --verify FILE...
+                 Gespeicherte Aufzeichnungen prüfen: jede Zeile aus ihrer Aufgabe und
+                 den Eingaben, genau wie getippt, neu bewertet. Eine Zeile je Datei,
+                 dann die Abweichungen; Rückgabewert 0, wenn alle übereinstimmen, 1,
+                 wenn eine abweicht, 2, wenn eine Datei nicht lesbar oder keine
+                 Aufzeichnung ist.
 
 Jede geprüfte oder angesehene Aufgabe wird sofort in ein Protokoll in
 %1
@@ -141,12 +160,12 @@ wurden, werden beim Start entfernt).
 </translation>
     </message>
     <message>
-        <source>The option &apos;--seed&apos; was given more than once.</source>
-        <translation>Die Option &apos;--seed&apos; wurde mehr als einmal angegeben.</translation>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>Die Option &apos;--verify&apos; braucht mindestens eine Datei einer Aufzeichnung.</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>Schreibfehler: %1</translation>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Die Optionen &apos;--verify&apos; und &apos;%1&apos; können nicht zusammen verwendet werden.</translation>
     </message>
 </context>
 <context>
@@ -368,6 +387,93 @@ wurden, werden beim Start entfernt).
     </message>
 </context>
 <context>
+    <name>TRecordCheckWords</name>
+    <message>
+        <source>edited</source>
+        <translation>verändert</translation>
+    </message>
+    <message>
+        <source>exercise not of its seed</source>
+        <translation>Aufgabe nicht die ihres Startwerts</translation>
+    </message>
+    <message>
+        <source>exercise not of its assignment</source>
+        <translation>Aufgabe nicht die ihrer Hausaufgabe</translation>
+    </message>
+    <message>
+        <source>rows missing before this one</source>
+        <translation>davor fehlen Zeilen</translation>
+    </message>
+    <message>
+        <source>sequence number repeated</source>
+        <translation>laufende Nummer wiederholt</translation>
+    </message>
+    <message>
+        <source>format unknown (the record has no number format; taken as stored)</source>
+        <translation>Format unbekannt (die Aufzeichnung hat kein Zahlenformat; wie gespeichert übernommen)</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is never closed</source>
+        <translation>Zeile %1: ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>Zeile %1: Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1: a quote inside a field without quotes</source>
+        <translation>Zeile %1: ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields where the header has %3</source>
+        <translation>Zeile %1: %2 Felder, wo die Kopfzeile %3 hat</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source> (stored %1, redone %2)</source>
+        <translation> (gespeichert %1, neu bewertet %2)</translation>
+    </message>
+    <message>
+        <source> (stored %1)</source>
+        <translation> (gespeichert %1)</translation>
+    </message>
+    <message>
+        <source>not a text file (binary data)</source>
+        <translation>keine Textdatei (binäre Daten)</translation>
+    </message>
+    <message>
+        <source>empty: no header line</source>
+        <translation>leer: keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>not a record of this program (no column %1)</source>
+        <translation>keine Aufzeichnung dieses Programms (keine Spalte %1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>differs; rows: %1; findings: %2</source>
+        <translation>weicht ab; Zeilen: %1; Befunde: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1; rows with the format unknown: %2</source>
+        <translation>stimmt überein; Zeilen: %1; Zeilen mit unbekanntem Format: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1</source>
+        <translation>stimmt überein; Zeilen: %1</translation>
+    </message>
+</context>
+<context>
     <name>TRecordFile</name>
     <message>
         <source>Save record</source>
@@ -582,6 +688,23 @@ Die Sitzung geht ohne Protokoll weiter; Test &gt; Aufzeichnung speichern… spei
     <message>
         <source>%1; wrong: %2</source>
         <translation>%1; falsch: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyWords</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel: Schreibfehler: %1
+</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,11 @@ Options:
                  Print the code of an assignment and exit: K exercises (1 to 99) of
                  seed N (0 to 4294967295); --no-view and --no-solution keep View
                  and the Solution closed.
+  --verify FILE...
+                 Check saved records: every row judged again from its exercise and
+                 the texts as typed. One line per file, then what differs; exit
+                 status 0 when all agree, 1 when any differs, 2 when a file cannot
+                 be read or is no record.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -141,11 +146,25 @@ Opciones:
                  Mostrar el código de una tarea y salir: K ejercicios (1 a 99) de la
                  semilla N (0 a 4294967295); --no-view y --no-solution cierran Ver
                  y la solución detallada.
+  --verify FILE...
+                 Comprobar registros guardados: cada fila evaluada de nuevo a partir
+                 de su ejercicio y de los textos tal como se escribieron. Una línea
+                 por archivo, luego lo que difiere; estado de salida 0 si todo
+                 coincide, 1 si algo difiere, 2 si un archivo no se puede leer o no
+                 es un registro.
 
 Cada ejercicio revisado o visto se escribe al momento en un diario en
 %1
 (los diarios escritos por última vez hace más de 30 días se borran al arrancar).
 </translation>
+    </message>
+    <message>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>La opción «--verify» necesita al menos un archivo de registro.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Las opciones «--verify» y «%1» no pueden usarse juntas.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +386,93 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
     </message>
 </context>
 <context>
+    <name>TRecordCheckWords</name>
+    <message>
+        <source>edited</source>
+        <translation>modificado</translation>
+    </message>
+    <message>
+        <source>exercise not of its seed</source>
+        <translation>ejercicio que no es el de su semilla</translation>
+    </message>
+    <message>
+        <source>exercise not of its assignment</source>
+        <translation>ejercicio que no es el de su tarea</translation>
+    </message>
+    <message>
+        <source>rows missing before this one</source>
+        <translation>faltan filas antes de esta</translation>
+    </message>
+    <message>
+        <source>sequence number repeated</source>
+        <translation>número de orden repetido</translation>
+    </message>
+    <message>
+        <source>format unknown (the record has no number format; taken as stored)</source>
+        <translation>formato desconocido (el registro no tiene formato numérico; se toma tal como se guardó)</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is never closed</source>
+        <translation>línea %1: un campo entre comillas no se cierra nunca</translation>
+    </message>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>línea %1: texto tras unas comillas de cierre</translation>
+    </message>
+    <message>
+        <source>line %1: a quote inside a field without quotes</source>
+        <translation>línea %1: unas comillas dentro de un campo sin comillas</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields where the header has %3</source>
+        <translation>línea %1: %2 campos donde la cabecera tiene %3</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>fila %1, %2: %3</translation>
+    </message>
+    <message>
+        <source> (stored %1, redone %2)</source>
+        <translation> (guardado %1, rehecho %2)</translation>
+    </message>
+    <message>
+        <source> (stored %1)</source>
+        <translation> (guardado %1)</translation>
+    </message>
+    <message>
+        <source>not a text file (binary data)</source>
+        <translation>no es un archivo de texto (datos binarios)</translation>
+    </message>
+    <message>
+        <source>empty: no header line</source>
+        <translation>vacío: sin línea de cabecera</translation>
+    </message>
+    <message>
+        <source>not a record of this program (no column %1)</source>
+        <translation>no es un registro de este programa (no hay columna %1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>dañado: %1</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>rechazado: %1</translation>
+    </message>
+    <message>
+        <source>differs; rows: %1; findings: %2</source>
+        <translation>difiere; filas: %1; hallazgos: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1; rows with the format unknown: %2</source>
+        <translation>coincide; filas: %1; filas con formato desconocido: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1</source>
+        <translation>coincide; filas: %1</translation>
+    </message>
+</context>
+<context>
     <name>TRecordFile</name>
     <message>
         <source>Save record</source>
@@ -581,6 +687,23 @@ La sesión sigue sin él; Prueba &gt; Guardar el registro… sigue guardando tod
     <message>
         <source>%1; wrong: %2</source>
         <translation>%1; incorrectos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyWords</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel: error de escritura: %1
+</translation>
     </message>
 </context>
 <context>

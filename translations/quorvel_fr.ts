@@ -119,6 +119,11 @@ Options:
                  Print the code of an assignment and exit: K exercises (1 to 99) of
                  seed N (0 to 4294967295); --no-view and --no-solution keep View
                  and the Solution closed.
+  --verify FILE...
+                 Check saved records: every row judged again from its exercise and
+                 the texts as typed. One line per file, then what differs; exit
+                 status 0 when all agree, 1 when any differs, 2 when a file cannot
+                 be read or is no record.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -142,11 +147,25 @@ Options&#xa0;:
                  Afficher le code d&apos;un devoir et quitter&#xa0;: K exercices (1 à 99) de la
                  graine N (0 à 4294967295)&#xa0;; --no-view et --no-solution ferment Voir
                  et la solution détaillée.
+  --verify FILE...
+                 Contrôler des relevés enregistrés : chaque ligne réévaluée d&apos;après
+                 son exercice et les textes tels que tapés. Une ligne par fichier,
+                 puis ce qui diffère ; code de sortie 0 quand tout concorde, 1 quand
+                 quelque chose diffère, 2 quand un fichier est illisible ou n&apos;est pas
+                 un relevé.
 
 Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
 %1
 (les journaux écrits pour la dernière fois il y a plus de 30 jours sont supprimés au démarrage).
 </translation>
+    </message>
+    <message>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>L&apos;option «&#xa0;--verify&#xa0;» demande au moins un fichier de relevé.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Les options «&#xa0;--verify&#xa0;» et «&#xa0;%1&#xa0;» ne peuvent pas être employées ensemble.</translation>
     </message>
 </context>
 <context>
@@ -368,6 +387,93 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
     </message>
 </context>
 <context>
+    <name>TRecordCheckWords</name>
+    <message>
+        <source>edited</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>exercise not of its seed</source>
+        <translation>exercice qui n&apos;est pas celui de sa graine</translation>
+    </message>
+    <message>
+        <source>exercise not of its assignment</source>
+        <translation>exercice qui n&apos;est pas celui de son devoir</translation>
+    </message>
+    <message>
+        <source>rows missing before this one</source>
+        <translation>il manque des lignes avant celle-ci</translation>
+    </message>
+    <message>
+        <source>sequence number repeated</source>
+        <translation>numéro d&apos;ordre répété</translation>
+    </message>
+    <message>
+        <source>format unknown (the record has no number format; taken as stored)</source>
+        <translation>format inconnu (le relevé n&apos;a pas de format de nombres&#xa0;; pris tel qu&apos;enregistré)</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is never closed</source>
+        <translation>ligne %1&#xa0;: un champ entre guillemets n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>ligne %1&#xa0;: du texte après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>line %1: a quote inside a field without quotes</source>
+        <translation>ligne %1&#xa0;: un guillemet dans un champ sans guillemets</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields where the header has %3</source>
+        <translation>ligne %1&#xa0;: %2 champs là où l&apos;en-tête en a %3</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>ligne %1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source> (stored %1, redone %2)</source>
+        <translation> (enregistré %1, refait %2)</translation>
+    </message>
+    <message>
+        <source> (stored %1)</source>
+        <translation> (enregistré %1)</translation>
+    </message>
+    <message>
+        <source>not a text file (binary data)</source>
+        <translation>pas un fichier texte (données binaires)</translation>
+    </message>
+    <message>
+        <source>empty: no header line</source>
+        <translation>vide&#xa0;: pas de ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>not a record of this program (no column %1)</source>
+        <translation>pas un relevé de ce programme (pas de colonne %1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>endommagé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>differs; rows: %1; findings: %2</source>
+        <translation>diffère&#xa0;; lignes&#xa0;: %1&#xa0;; constats&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1; rows with the format unknown: %2</source>
+        <translation>concorde&#xa0;; lignes&#xa0;: %1&#xa0;; lignes au format inconnu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1</source>
+        <translation>concorde&#xa0;; lignes&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>TRecordFile</name>
     <message>
         <source>Save record</source>
@@ -582,6 +688,23 @@ La session continue sans lui&#xa0;; Exercices &gt; Enregistrer le relevé… enr
     <message>
         <source>%1; wrong: %2</source>
         <translation>%1&#xa0;; faux&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyWords</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1&#xa0;: illisible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel&#xa0;: erreur d&apos;écriture&#xa0;: %1
+</translation>
     </message>
 </context>
 <context>

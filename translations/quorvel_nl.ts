@@ -119,6 +119,11 @@ Options:
                  Print the code of an assignment and exit: K exercises (1 to 99) of
                  seed N (0 to 4294967295); --no-view and --no-solution keep View
                  and the Solution closed.
+  --verify FILE...
+                 Check saved records: every row judged again from its exercise and
+                 the texts as typed. One line per file, then what differs; exit
+                 status 0 when all agree, 1 when any differs, 2 when a file cannot
+                 be read or is no record.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -142,12 +147,25 @@ Opties:
                  De code van een opdracht tonen en stoppen: K opgaven (1 tot 99) van
                  beginwaarde N (0 tot 4294967295); --no-view en --no-solution houden
                  Bekijken en de uitgewerkte oplossing dicht.
+  --verify FILE...
+                 Opgeslagen verslagen controleren: elke regel opnieuw beoordeeld uit
+                 zijn opgave en de teksten zoals getypt. Per bestand één regel, dan
+                 wat afwijkt; afsluitstatus 0 als alles klopt, 1 als iets afwijkt, 2
+                 als een bestand niet te lezen is of geen verslag is.
 
 Elke nagekeken of bekeken opgave wordt meteen geschreven naar een logboek in
 %1
 (logboeken die meer dan 30 dagen geleden voor het laatst zijn geschreven, worden bij
 het starten verwijderd).
 </translation>
+    </message>
+    <message>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>De optie &apos;--verify&apos; vraagt minstens één verslagbestand.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>De opties &apos;--verify&apos; en &apos;%1&apos; kunnen niet samen gebruikt worden.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +387,93 @@ het starten verwijderd).
     </message>
 </context>
 <context>
+    <name>TRecordCheckWords</name>
+    <message>
+        <source>edited</source>
+        <translation>bewerkt</translation>
+    </message>
+    <message>
+        <source>exercise not of its seed</source>
+        <translation>opgave niet die van haar beginwaarde</translation>
+    </message>
+    <message>
+        <source>exercise not of its assignment</source>
+        <translation>opgave niet die van haar opdracht</translation>
+    </message>
+    <message>
+        <source>rows missing before this one</source>
+        <translation>er ontbreken regels hiervoor</translation>
+    </message>
+    <message>
+        <source>sequence number repeated</source>
+        <translation>volgnummer herhaald</translation>
+    </message>
+    <message>
+        <source>format unknown (the record has no number format; taken as stored)</source>
+        <translation>opmaak onbekend (het verslag heeft geen getalnotatie; genomen zoals opgeslagen)</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is never closed</source>
+        <translation>regel %1: een veld tussen aanhalingstekens wordt nooit gesloten</translation>
+    </message>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>regel %1: tekst na een sluitend aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>line %1: a quote inside a field without quotes</source>
+        <translation>regel %1: een aanhalingsteken in een veld zonder aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields where the header has %3</source>
+        <translation>regel %1: %2 velden waar de kopregel er %3 heeft</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>regel %1, %2: %3</translation>
+    </message>
+    <message>
+        <source> (stored %1, redone %2)</source>
+        <translation> (opgeslagen %1, opnieuw %2)</translation>
+    </message>
+    <message>
+        <source> (stored %1)</source>
+        <translation> (opgeslagen %1)</translation>
+    </message>
+    <message>
+        <source>not a text file (binary data)</source>
+        <translation>geen tekstbestand (binaire gegevens)</translation>
+    </message>
+    <message>
+        <source>empty: no header line</source>
+        <translation>leeg: geen kopregel</translation>
+    </message>
+    <message>
+        <source>not a record of this program (no column %1)</source>
+        <translation>geen verslag van dit programma (geen kolom %1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>differs; rows: %1; findings: %2</source>
+        <translation>wijkt af; regels: %1; bevindingen: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1; rows with the format unknown: %2</source>
+        <translation>klopt; regels: %1; regels met onbekende opmaak: %2</translation>
+    </message>
+    <message>
+        <source>agrees; rows: %1</source>
+        <translation>klopt; regels: %1</translation>
+    </message>
+</context>
+<context>
     <name>TRecordFile</name>
     <message>
         <source>Save record</source>
@@ -583,6 +688,23 @@ De sessie gaat verder zonder logboek; Toets &gt; Verslag opslaan… slaat nog st
     <message>
         <source>%1; wrong: %2</source>
         <translation>%1; fout: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyWords</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel: schrijffout: %1
+</translation>
     </message>
 </context>
 <context>

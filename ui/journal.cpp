@@ -29,9 +29,9 @@ const QString Prefix = QStringLiteral("journal-");
 const QString Suffix = QStringLiteral(".csv");
 constexpr const char* AppFolder = "quorvel";
 
-bool IsAbsolute(const char* value) { return value && value[0] == '/'; }
-
 #ifdef Q_OS_UNIX
+
+bool IsAbsolute(const char* value) { return value && value[0] == '/'; }
 
 bool IsFolder(const std::filesystem::path& path)
 {

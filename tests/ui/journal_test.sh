@@ -71,4 +71,7 @@ row2=$(sed -n 3p "$journal")
 [[ $row1 == *',"0.5","18.05","",'* ]] || fail "row 1 lacks the typed capacitance"
 [[ $row2 == '2,"'*'","judged","series RLC",3,20261222,2,210,350,'* ]] || fail "row 2 is not exercise 2 of the seed"
 [[ $row1 == *$'\r' ]] || fail "rows do not end with CRLF"
+# The journal of a killed session is a record like any other: it verifies.
+verdict=$(env -u DISPLAY QT_QPA_PLATFORM= "$binary" --verify "$journal") || fail "--verify of the journal: $verdict"
+[[ $verdict == *": agrees; rows: 2"* ]] || fail "--verify of the journal: $verdict"
 echo "PASS"

@@ -5,7 +5,8 @@
 # scale 1 with a panel at the bottom, the Solution window opens in the work area; and there
 # under openbox, whose frame is known only once the window is mapped, the whole frame of the
 # Solution window, title bar and all, lies on the screen. On 1280x720, the place the user
-# gives the help window comes back at the next start. With QUORVEL_SHOTS set to a folder,
+# gives the help window comes back at the next start. A work area that shrinks while the
+# program runs takes the main window with it, and gives it back its design when it grows. With QUORVEL_SHOTS set to a folder,
 # the screenshots are kept there.
 # usage: workarea_test.sh <quorvel binary> <data directory>
 set -euo pipefail
@@ -13,7 +14,7 @@ set -euo pipefail
 if [ -z "${WORKAREA_CASE:-}" ]; then
   # Without a window manager nothing overwrites the work area that the test sets; -noreset
   # keeps it on the root window after xprop, the server's first client, is gone.
-  for case in 1400x900 1366x768 1366x768-openbox 1280x720-restore; do
+  for case in 1400x900 1366x768 1366x768-openbox 1280x720-restore 1400x900-change; do
     WORKAREA_CASE=$case xvfb-run -a -n $((RANDOM % 900 + 100)) \
       -s "-noreset -screen 0 ${case%-*}x24" "$0" "$@"
   done
@@ -144,6 +145,23 @@ case $WORKAREA_CASE in
   window_geometry '^Electronics: RLC circuits$'
   open_help "$WINDOW"
   [ "$X,$Y ${WIDTH}x$HEIGHT" = "300,150 500x300" ] || fail "the help window came back at $X,$Y ${WIDTH}x$HEIGHT"
+  ;;
+1400x900-change)
+  reserve 0 0 1400 900
+  "$binary" &
+  pid=$!
+  window_geometry '^Electronics: RLC circuits$'
+  design="$X,$Y ${WIDTH}x$HEIGHT"
+  [ "$design" = "44,46 1201x$HEIGHT" ] || fail "the design opened at $design"
+  # A panel appears at the top, and the desktop is narrowed on the right.
+  reserve 0 100 900 400
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  within_work_area "the main window in the narrowed work area"
+  reserve 0 0 1400 900
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  [ "$X,$Y ${WIDTH}x$HEIGHT" = "$design" ] || fail "back at $X,$Y ${WIDTH}x$HEIGHT, not at $design"
   ;;
 esac
 kill "$pid"

@@ -398,6 +398,30 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A file system full before the first row: no journal is left behind, not even empty.
+    void fullFileSystemAtTheFirstRow()
+    {
+        const QString mountPoint = dir->path("small");
+        QVERIFY(QDir().mkdir(mountPoint));
+        if (const QString why = MountSmallFileSystem(mountPoint, "16k"); !why.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no file system can be mounted here (%1); the seam covers it").arg(why)));
+        const TUnmount unmount{mountPoint};
+        {
+            QFile filler(mountPoint + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        TDialogRecorder dialogs;
+        record().keepJournal(mountPoint + "/quorvel");
+        rows(3);
+        QCOMPARE(dialogs.shown.size(), std::size_t(1));
+        QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("No space left on device")), qPrintable(dialogs.shown[0].text));
+        QCOMPARE(QDir(mountPoint + "/quorvel").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+    }
+
     // Save record over the journal it keeps writing, by its name or through a link, and
     // over the journal of another session still running: refused, and the journal goes on.
     void saveOverLiveJournal()

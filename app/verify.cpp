@@ -1,0 +1,58 @@
+#include "verify.h"
+
+#include "dialogs.h"
+#include "filewrite.h"
+#include "recordcheckwords.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace {
+
+struct TVerifyWords {
+    Q_DECLARE_TR_FUNCTIONS(TVerifyWords)
+};
+
+void Print(std::FILE* out, const QString& line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
+}
+
+} // namespace
+
+int VerifyRecordFiles(const QStringList& paths, std::FILE* out)
+{
+    int status = 0;
+    for (const QString& path : paths) {
+        const QString name = WithControlPictures(QDir::toNativeSeparators(path));
+        QFile file(path);
+        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+            const QString reason = QFileInfo(path).isDir() ? TVerifyWords::tr("it is a folder") : file.errorString();
+            Print(out, TVerifyWords::tr("%1: cannot be read: %2").arg(name, reason));
+            status = 2;
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        const rlc::TRecordCheck check = rlc::CheckRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        Print(out, name + QStringLiteral(": ") + SummaryText(check));
+        for (const rlc::TFinding& finding : check.Findings)
+            Print(out, QStringLiteral("  ") + FindingText(finding));
+        if (check.Refused())
+            status = 2;
+        else if (!check.Agrees() && status == 0)
+            status = 1;
+    }
+    // A report that could not be written is no report: never "agrees" by exit code alone.
+    errno = 0;
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        const QByteArray reason = TVerifyWords::tr("quorvel: write error: %1\n").arg(SystemReason(errno ? errno : EIO)).toLocal8Bit();
+        std::fwrite(reason.constData(), 1, static_cast<std::size_t>(reason.size()), stderr);
+        return 2;
+    }
+    return status;
+}
