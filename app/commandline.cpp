@@ -95,10 +95,13 @@ struct TAssignmentOptions {
     QCommandLineOption NoView{QStringLiteral("no-view")};
     QCommandLineOption NoSolution{QStringLiteral("no-solution")};
     QCommandLineOption Code{QStringLiteral("assignment"), QString(), QStringLiteral("CODE")};
+    QCommandLineOption Worksheet{QStringLiteral("worksheet"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption Answers{QStringLiteral("answers"), QString(), QStringLiteral("FILE")};
 
     void addTo(QCommandLineParser& parser) const
     {
-        for (const QCommandLineOption* option : {&Make, &Count, &Circuits, &NoView, &NoSolution, &Code})
+        for (const QCommandLineOption* option :
+             {&Make, &Count, &Circuits, &NoView, &NoSolution, &Code, &Worksheet, &Answers})
             parser.addOption(*option);
     }
 };
@@ -155,6 +158,31 @@ QString ReadMadeAssignment(const QCommandLineParser& parser, const TAssignmentOp
     a.SolutionAllowed = !parser.isSet(o.NoSolution);
     options.MakeAssignment = a;
     options.Seed.reset(); // the seed went into the code
+    return {};
+}
+
+// --worksheet and --answers, which print --assignment's code; the error line when refused.
+QString ReadSheetOptions(const QCommandLineParser& parser, const TAssignmentOptions& o, TCommandLine& options)
+{
+    if (!parser.isSet(o.Worksheet) && !parser.isSet(o.Answers))
+        return {};
+    if (!options.Assignment)
+        return TCommandLine::tr("The options '--worksheet' and '--answers' need '--assignment CODE'.");
+    QString error;
+    const QString worksheet = OnlyValue(parser, o.Worksheet, error);
+    const QString answers = OnlyValue(parser, o.Answers, error);
+    if (!error.isEmpty())
+        return error;
+    for (const auto& [option, value] : {std::pair{&o.Worksheet, worksheet}, std::pair{&o.Answers, answers}})
+        if (parser.isSet(*option) && value.isEmpty())
+            return TCommandLine::tr("The option '%1' needs a file name.").arg(Dashed(*option));
+    // Resolved once, so the file is where the user was when typing the name.
+    if (!worksheet.isEmpty())
+        options.Worksheet = QDir::cleanPath(QDir::current().absoluteFilePath(worksheet));
+    if (!answers.isEmpty())
+        options.Answers = QDir::cleanPath(QDir::current().absoluteFilePath(answers));
+    if (!worksheet.isEmpty() && options.Worksheet == options.Answers)
+        return TCommandLine::tr("The worksheet and the answer key cannot be written to the same file.");
     return {};
 }
 
@@ -239,6 +267,9 @@ QString UsageText()
         "                 the texts as typed. One line per file, then what differs; exit\n"
         "                 status 0 when all agree, 1 when any differs, 2 when a file cannot\n"
         "                 be read or is no record.\n"
+        "  --worksheet FILE [--answers FILE] --assignment CODE\n"
+        "                 Write the worksheet of the assignment CODE, and its answer key, as\n"
+        "                 PDF files and exit; needs no display.\n"
         "\n"
         "Every judged or viewed exercise is written at once to a journal in\n"
         "%1\n"
@@ -269,7 +300,8 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     parser.addOption(verify);
 
     TParseResult result;
-    result.Error = OptionTakenAsValue(arguments, {&seed, &language, &assignment.Count, &assignment.Circuits, &assignment.Code});
+    result.Error = OptionTakenAsValue(arguments, {&seed, &language, &assignment.Count, &assignment.Circuits,
+                                                  &assignment.Code, &assignment.Worksheet, &assignment.Answers});
     if (!result.Error.isEmpty())
         return result;
     if (!parser.parse(arguments)) {
@@ -310,6 +342,8 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         }
     }
     result.Error = ReadAssignmentOptions(parser, assignment, seed, options);
+    if (result.Error.isEmpty())
+        result.Error = ReadSheetOptions(parser, assignment, options);
     if (!result.Error.isEmpty())
         return result;
     if (parser.isSet(language)) {

@@ -19,6 +19,12 @@ struct TCommandLine {
     std::optional<rlc::TAssignment> Assignment;     // --assignment CODE
     QString Language;                               // --language CODE, checked; empty when not given
     QStringList Verify;                             // --verify FILE…: the records to check
+    // --worksheet FILE, --answers FILE: the pages of --assignment's code, written without a
+    // window; absolute, resolved against the folder the program started in.
+    QString Worksheet;
+    QString Answers;
+
+    bool WritesSheets() const { return !Worksheet.isEmpty() || !Answers.isEmpty(); }
 
     Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 };

@@ -9,6 +9,7 @@
 #include "numberformat.h"
 #include "quorvel.h"
 #include "sessionrecord.h"
+#include "sheetjob.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,6 +36,14 @@ int main(int argc, char* argv[])
         SetLanguage(parsed.Options && !parsed.Options->Language.isEmpty() ? parsed.Options->Language
                                                                           : DesktopLanguage());
         return HandleCommandLine(ParseCommandLine(arguments)).value_or(0);
+    }
+
+    if (parsed.Options->WritesSheets()) {
+        UseOffscreenPlatformForSheets();
+        int guiArgc = 1;
+        QGuiApplication gui(guiArgc, argv);
+        SetLanguage(StartLanguage(parsed.Options->Language));
+        return WriteSheets(*parsed.Options, NumberFormatOf(QLocale::system()));
     }
 
     // Qt sees the program name only, so that none of its own options (-style, -reverse)

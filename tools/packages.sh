@@ -8,6 +8,7 @@ QUORVEL_PACKAGES=(
   binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin python3
   libx11-dev openbox
   dpkg-dev file lintian appstream man-db
+  poppler-utils
 )
 
 install_missing_packages() {

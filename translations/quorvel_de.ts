@@ -102,6 +102,26 @@
         <translation>Schreibfehler: %1</translation>
     </message>
     <message>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>Die Option &apos;--verify&apos; braucht mindestens eine Datei einer Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Die Optionen &apos;--verify&apos; und &apos;%1&apos; können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--worksheet&apos; and &apos;--answers&apos; need &apos;--assignment CODE&apos;.</source>
+        <translation>Die Optionen &apos;--worksheet&apos; und &apos;--answers&apos; brauchen &apos;--assignment CODE&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; needs a file name.</source>
+        <translation>Die Option &apos;%1&apos; braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The worksheet and the answer key cannot be written to the same file.</source>
+        <translation>Arbeitsblatt und Lösungsblatt können nicht in dieselbe Datei geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [options]
 Exercises on the resonance of series and parallel RLC circuits.
 
@@ -124,6 +144,9 @@ Options:
                  the texts as typed. One line per file, then what differs; exit
                  status 0 when all agree, 1 when any differs, 2 when a file cannot
                  be read or is no record.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Write the worksheet of the assignment CODE, and its answer key, as
+                 PDF files and exit; needs no display.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -152,6 +175,9 @@ Optionen:
                  dann die Abweichungen; Rückgabewert 0, wenn alle übereinstimmen, 1,
                  wenn eine abweicht, 2, wenn eine Datei nicht lesbar oder keine
                  Aufzeichnung ist.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Das Arbeitsblatt der Hausaufgabe CODE und ihr Lösungsblatt als
+                 PDF-Dateien schreiben und beenden; braucht keinen Bildschirm.
 
 Jede geprüfte oder angesehene Aufgabe wird sofort in ein Protokoll in
 %1
@@ -160,12 +186,8 @@ wurden, werden beim Start entfernt).
 </translation>
     </message>
     <message>
-        <source>The option &apos;--verify&apos; needs at least one record file.</source>
-        <translation>Die Option &apos;--verify&apos; braucht mindestens eine Datei einer Aufzeichnung.</translation>
-    </message>
-    <message>
-        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
-        <translation>Die Optionen &apos;--verify&apos; und &apos;%1&apos; können nicht zusammen verwendet werden.</translation>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +327,21 @@ wurden, werden beim Start entfernt).
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>TPagePainter</name>
+    <message>
+        <source>The pages could not be started on this printer or file.</source>
+        <translation>Die Seiten konnten auf diesem Drucker oder in dieser Datei nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started on this printer or file.</source>
+        <translation>Eine neue Seite konnte auf diesem Drucker oder in dieser Datei nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -594,6 +631,61 @@ Die Sitzung geht ohne Protokoll weiter; Test &gt; Aufzeichnung speichern… spei
     <message>
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TSheet</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>%1: Electronics: RLC circuits</source>
+        <translation>%1: Elektronik: RLC-Kreise</translation>
+    </message>
+    <message>
+        <source>Assignment %1</source>
+        <translation>Hausaufgabe %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>All results with 2 decimals, π = %1</source>
+        <translation>Alle Werte mit 2 Nachkommastellen, π = %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>To find:</source>
+        <translation>Gesucht:</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>gegeben</translation>
+    </message>
+    <message>
+        <source>the file holds no picture that can be read</source>
+        <translation>die Datei enthält kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Arbeitsblatt %1</translation>
+    </message>
+    <message>
+        <source>Answer key %1</source>
+        <translation>Lösungsblatt %1</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,26 @@
         <translation>Idioma desconocido «%1»: se espera uno de %2.</translation>
     </message>
     <message>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>La opción «--verify» necesita al menos un archivo de registro.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Las opciones «--verify» y «%1» no pueden usarse juntas.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--worksheet&apos; and &apos;--answers&apos; need &apos;--assignment CODE&apos;.</source>
+        <translation>Las opciones &apos;--worksheet&apos; y &apos;--answers&apos; necesitan &apos;--assignment CODE&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; needs a file name.</source>
+        <translation>La opción &apos;%1&apos; necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The worksheet and the answer key cannot be written to the same file.</source>
+        <translation>La hoja de ejercicios y el solucionario no se pueden escribir en el mismo archivo.</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [options]
 Exercises on the resonance of series and parallel RLC circuits.
 
@@ -124,6 +144,9 @@ Options:
                  the texts as typed. One line per file, then what differs; exit
                  status 0 when all agree, 1 when any differs, 2 when a file cannot
                  be read or is no record.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Write the worksheet of the assignment CODE, and its answer key, as
+                 PDF files and exit; needs no display.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -152,6 +175,9 @@ Opciones:
                  por archivo, luego lo que difiere; estado de salida 0 si todo
                  coincide, 1 si algo difiere, 2 si un archivo no se puede leer o no
                  es un registro.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Escribir la hoja de ejercicios de la tarea CODE y su solucionario
+                 como archivos PDF y salir; no necesita pantalla.
 
 Cada ejercicio revisado o visto se escribe al momento en un diario en
 %1
@@ -159,12 +185,8 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
 </translation>
     </message>
     <message>
-        <source>The option &apos;--verify&apos; needs at least one record file.</source>
-        <translation>La opción «--verify» necesita al menos un archivo de registro.</translation>
-    </message>
-    <message>
-        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
-        <translation>Las opciones «--verify» y «%1» no pueden usarse juntas.</translation>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -304,6 +326,21 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>TPagePainter</name>
+    <message>
+        <source>The pages could not be started on this printer or file.</source>
+        <translation>No se pudieron empezar las páginas en esta impresora o en este archivo.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started on this printer or file.</source>
+        <translation>No se pudo empezar una página nueva en esta impresora o en este archivo.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -593,6 +630,61 @@ La sesión sigue sin él; Prueba &gt; Guardar el registro… sigue guardando tod
     <message>
         <source>The folder %1 could not be opened.</source>
         <translation>No se pudo abrir la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TSheet</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>%1: Electronics: RLC circuits</source>
+        <translation>%1: Electrónica: circuitos RLC</translation>
+    </message>
+    <message>
+        <source>Assignment %1</source>
+        <translation>Tarea %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>All results with 2 decimals, π = %1</source>
+        <translation>Resultados con 2 decimales, π = %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <translation>Ejercicio %1: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Datos:</translation>
+    </message>
+    <message>
+        <source>To find:</source>
+        <translation>Incógnitas:</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>dato</translation>
+    </message>
+    <message>
+        <source>the file holds no picture that can be read</source>
+        <translation>el archivo no contiene ninguna imagen legible</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Hoja de ejercicios %1</translation>
+    </message>
+    <message>
+        <source>Answer key %1</source>
+        <translation>Solucionario %1</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,26 @@
         <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: l&apos;une de %2 est attendue.</translation>
     </message>
     <message>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>L&apos;option «&#xa0;--verify&#xa0;» demande au moins un fichier de relevé.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Les options «&#xa0;--verify&#xa0;» et «&#xa0;%1&#xa0;» ne peuvent pas être employées ensemble.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--worksheet&apos; and &apos;--answers&apos; need &apos;--assignment CODE&apos;.</source>
+        <translation>Les options &apos;--worksheet&apos; et &apos;--answers&apos; demandent &apos;--assignment CODE&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; needs a file name.</source>
+        <translation>L&apos;option &apos;%1&apos; demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The worksheet and the answer key cannot be written to the same file.</source>
+        <translation>La fiche d&apos;exercices et le corrigé ne peuvent pas être écrits dans le même fichier.</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [options]
 Exercises on the resonance of series and parallel RLC circuits.
 
@@ -124,15 +144,18 @@ Options:
                  the texts as typed. One line per file, then what differs; exit
                  status 0 when all agree, 1 when any differs, 2 when a file cannot
                  be read or is no record.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Write the worksheet of the assignment CODE, and its answer key, as
+                 PDF files and exit; needs no display.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
 (journals last written more than 30 days ago are removed at start-up).
 </source>
-        <translation>Utilisation&#xa0;: quorvel [options]
+        <translation>Utilisation : quorvel [options]
 Exercices sur la résonance des circuits RLC série et parallèle.
 
-Options&#xa0;:
+Options :
   -h, --help     Afficher cette aide et quitter.
   --version      Afficher la version et quitter.
   --seed N       Tirer les exercices de la graine N (0 à 18446744073709551615).
@@ -140,12 +163,12 @@ Options&#xa0;:
                  Parler la langue CODE (%2) au lieu de celle du bureau.
   --assignment CODE
                  Commencer le devoir CODE (par exemple K7Q2M-4XD9P) préparé par un
-                 enseignant&#xa0;: ses exercices, avec Voir et la solution détaillée s&apos;il
+                 enseignant : ses exercices, avec Voir et la solution détaillée s&apos;il
                  les permet.
   --make-assignment --seed N --count K --circuits series|parallel|both
                     [--no-view] [--no-solution]
-                 Afficher le code d&apos;un devoir et quitter&#xa0;: K exercices (1 à 99) de la
-                 graine N (0 à 4294967295)&#xa0;; --no-view et --no-solution ferment Voir
+                 Afficher le code d&apos;un devoir et quitter : K exercices (1 à 99) de la
+                 graine N (0 à 4294967295) ; --no-view et --no-solution ferment Voir
                  et la solution détaillée.
   --verify FILE...
                  Contrôler des relevés enregistrés : chaque ligne réévaluée d&apos;après
@@ -153,6 +176,9 @@ Options&#xa0;:
                  puis ce qui diffère ; code de sortie 0 quand tout concorde, 1 quand
                  quelque chose diffère, 2 quand un fichier est illisible ou n&apos;est pas
                  un relevé.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Écrire la fiche d&apos;exercices du devoir CODE et son corrigé en
+                 fichiers PDF et quitter ; aucun écran n&apos;est nécessaire.
 
 Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
 %1
@@ -160,12 +186,8 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
 </translation>
     </message>
     <message>
-        <source>The option &apos;--verify&apos; needs at least one record file.</source>
-        <translation>L&apos;option «&#xa0;--verify&#xa0;» demande au moins un fichier de relevé.</translation>
-    </message>
-    <message>
-        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
-        <translation>Les options «&#xa0;--verify&#xa0;» et «&#xa0;%1&#xa0;» ne peuvent pas être employées ensemble.</translation>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +327,21 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
+    </message>
+</context>
+<context>
+    <name>TPagePainter</name>
+    <message>
+        <source>The pages could not be started on this printer or file.</source>
+        <translation>Les pages n&apos;ont pas pu être commencées sur cette imprimante ou dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started on this printer or file.</source>
+        <translation>Une nouvelle page n&apos;a pas pu être commencée sur cette imprimante ou dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -594,6 +631,61 @@ La session continue sans lui&#xa0;; Exercices &gt; Enregistrer le relevé… enr
     <message>
         <source>The folder %1 could not be opened.</source>
         <translation>Le dossier %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>TSheet</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>%1: Electronics: RLC circuits</source>
+        <translation>%1 : Électronique : circuits RLC</translation>
+    </message>
+    <message>
+        <source>Assignment %1</source>
+        <translation>Devoir %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>All results with 2 decimals, π = %1</source>
+        <translation>Tous les résultats à 2 décimales, π = %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <translation>Exercice %1 : %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Données :</translation>
+    </message>
+    <message>
+        <source>To find:</source>
+        <translation>À trouver :</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>donnée</translation>
+    </message>
+    <message>
+        <source>the file holds no picture that can be read</source>
+        <translation>le fichier ne contient aucune image lisible</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Fiche d&apos;exercices %1</translation>
+    </message>
+    <message>
+        <source>Answer key %1</source>
+        <translation>Corrigé %1</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,26 @@
         <translation>Onbekende taal &apos;%1&apos;: een van %2 wordt verwacht.</translation>
     </message>
     <message>
+        <source>The option &apos;--verify&apos; needs at least one record file.</source>
+        <translation>De optie &apos;--verify&apos; vraagt minstens één verslagbestand.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>De opties &apos;--verify&apos; en &apos;%1&apos; kunnen niet samen gebruikt worden.</translation>
+    </message>
+    <message>
+        <source>The options &apos;--worksheet&apos; and &apos;--answers&apos; need &apos;--assignment CODE&apos;.</source>
+        <translation>De opties &apos;--worksheet&apos; en &apos;--answers&apos; hebben &apos;--assignment CODE&apos; nodig.</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; needs a file name.</source>
+        <translation>De optie &apos;%1&apos; heeft een bestandsnaam nodig.</translation>
+    </message>
+    <message>
+        <source>The worksheet and the answer key cannot be written to the same file.</source>
+        <translation>Het werkblad en de antwoordsleutel kunnen niet naar hetzelfde bestand worden geschreven.</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [options]
 Exercises on the resonance of series and parallel RLC circuits.
 
@@ -124,6 +144,9 @@ Options:
                  the texts as typed. One line per file, then what differs; exit
                  status 0 when all agree, 1 when any differs, 2 when a file cannot
                  be read or is no record.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Write the worksheet of the assignment CODE, and its answer key, as
+                 PDF files and exit; needs no display.
 
 Every judged or viewed exercise is written at once to a journal in
 %1
@@ -152,6 +175,9 @@ Opties:
                  zijn opgave en de teksten zoals getypt. Per bestand één regel, dan
                  wat afwijkt; afsluitstatus 0 als alles klopt, 1 als iets afwijkt, 2
                  als een bestand niet te lezen is of geen verslag is.
+  --worksheet FILE [--answers FILE] --assignment CODE
+                 Het werkblad van de opdracht CODE en de antwoordsleutel ervan als
+                 PDF-bestanden schrijven en stoppen; heeft geen beeldscherm nodig.
 
 Elke nagekeken of bekeken opgave wordt meteen geschreven naar een logboek in
 %1
@@ -160,12 +186,8 @@ het starten verwijderd).
 </translation>
     </message>
     <message>
-        <source>The option &apos;--verify&apos; needs at least one record file.</source>
-        <translation>De optie &apos;--verify&apos; vraagt minstens één verslagbestand.</translation>
-    </message>
-    <message>
-        <source>The options &apos;--verify&apos; and &apos;%1&apos; cannot be used together.</source>
-        <translation>De opties &apos;--verify&apos; en &apos;%1&apos; kunnen niet samen gebruikt worden.</translation>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +327,21 @@ het starten verwijderd).
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Taal</translation>
+    </message>
+</context>
+<context>
+    <name>TPagePainter</name>
+    <message>
+        <source>The pages could not be started on this printer or file.</source>
+        <translation>De pagina&apos;s konden op deze printer of in dit bestand niet worden begonnen.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started on this printer or file.</source>
+        <translation>Een nieuwe pagina kon op deze printer of in dit bestand niet worden begonnen.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -594,6 +631,61 @@ De sessie gaat verder zonder logboek; Toets &gt; Verslag opslaan… slaat nog st
     <message>
         <source>The folder %1 could not be opened.</source>
         <translation>De map %1 kon niet worden geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>TSheet</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Werkblad</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Antwoordsleutel</translation>
+    </message>
+    <message>
+        <source>%1: Electronics: RLC circuits</source>
+        <translation>%1: Elektronica: RLC-kringen</translation>
+    </message>
+    <message>
+        <source>Assignment %1</source>
+        <translation>Opdracht %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>All results with 2 decimals, π = %1</source>
+        <translation>Alle resultaten met 2 decimalen, π = %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <translation>Opgave %1: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeven:</translation>
+    </message>
+    <message>
+        <source>To find:</source>
+        <translation>Gevraagd:</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>gegeven</translation>
+    </message>
+    <message>
+        <source>the file holds no picture that can be read</source>
+        <translation>het bestand bevat geen leesbare afbeelding</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Werkblad %1</translation>
+    </message>
+    <message>
+        <source>Answer key %1</source>
+        <translation>Antwoordsleutel %1</translation>
     </message>
 </context>
 <context>

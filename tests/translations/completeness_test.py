@@ -29,6 +29,7 @@ SAME_AS_ENGLISH = {
     ("fr", "&Circuits"): "the French word for the menu is Circuits too, with the same mnemonic",
     ("fr", "inductance"): "inductance is the French term too",
     ("fr", "Inductance (H)"): "inductance is the French term too",
+    ("de", "Name:"): "the German word for a name is Name too",
 }
 
 PLACEHOLDER = re.compile(r"%L?\d")
