@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "assignmentdialogs.h"
 #include "controlpictures.h"
 #include "dialogs.h"
 #include "filewrite.h"
@@ -213,7 +214,7 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
         options.Assignment = rlc::DecodeAssignment(code.toStdString());
     } catch (const rlc::EAssignmentCodeError& e) {
         return TCommandLine::tr("Invalid assignment code '%1': %2")
-            .arg(WithControlPictures(code), QString::fromStdString(e.what()));
+            .arg(WithControlPictures(code), AssignmentCodeErrorText(e));
     }
     return {};
 }

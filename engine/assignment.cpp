@@ -59,7 +59,7 @@ std::string Message(TAssignmentCodeErrorKind kind, int position, const std::stri
                               ", character " +
                               std::to_string((position - 1) % AssignmentGroupLength + 1);
     switch (kind) {
-    case TAssignmentCodeErrorKind::Empty: return "No assignment code was typed.";
+    case TAssignmentCodeErrorKind::Empty: return "No assignment code was given.";
     case TAssignmentCodeErrorKind::Length:
         return "An assignment code has 10 characters; this one has " + std::to_string(position) + ".";
     case TAssignmentCodeErrorKind::Dash:

@@ -7,6 +7,7 @@
 namespace {
 
 const QString LanguageKey = QStringLiteral("language");
+const QString StudentNameKey = QStringLiteral("student/name");
 
 QString& TestFile()
 {
@@ -60,5 +61,9 @@ void SetWindowPlace(const QString& window, const TWindowPlace& place)
 }
 
 void UseFile(const QString& path) { TestFile() = path; }
+
+QString StudentName() { return Store()->value(StudentNameKey).toString(); }
+
+void SetStudentName(const QString& name) { Store()->setValue(StudentNameKey, name); }
 
 } // namespace Settings

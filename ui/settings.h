@@ -29,4 +29,8 @@ void SetWindowPlace(const QString& window, const TWindowPlace& place);
 // For tests: the settings live in this INI file instead of the user's own.
 void UseFile(const QString& path);
 
+// The name a student last started an assignment with; empty before the first.
+QString StudentName();
+void SetStudentName(const QString& name);
+
 } // namespace Settings

@@ -54,7 +54,7 @@ cases=(
   "--assignment 42AXA-XAMHV|2|-|Invalid assignment code '42AXA-XAMHV': The assignment code is mistyped"
   "--assignment 42AXA-XAMV|2|-|An assignment code has 10 characters; this one has 9."
   "--assignment 42AXA-XAMVO|2|-|\"O\" (group 2, character 5) is not used in assignment codes: they leave out"
-  "--assignment=|2|-|No assignment code was typed."
+  "--assignment=|2|-|Invalid assignment code '': Type the assignment code."
   "--assignment|2|-|Missing value after '--assignment'."
   "--assignment 42AXA-XAMVH --seed 42|2|-|The options '--assignment' and '--seed' cannot be used together"
   "--assignment 42AXA-XAMVH --assignment 42AXA-XAMVH|2|-|The option '--assignment' was given more than once."

@@ -225,8 +225,8 @@ TEST(AssignmentCode, RefusalsSayWhatIsWrong)
         int Position;
         std::string Message;
     } cases[] = {
-        {"", K::Empty, 0, "No assignment code was typed."},
-        {" \t ", K::Empty, 0, "No assignment code was typed."},
+        {"", K::Empty, 0, "No assignment code was given."},
+        {" \t ", K::Empty, 0, "No assignment code was given."},
         {"-", K::Length, 0, "An assignment code has 10 characters; this one has 0."},
         {"42AXA-XAMV", K::Length, 9, "An assignment code has 10 characters; this one has 9."},
         {"42AXA-XAMVHH", K::Length, 11, "An assignment code has 10 characters; this one has 11."},
