@@ -1,5 +1,6 @@
 // Start-up: the main window first (so it is the one whose closing ends the program), the
 // help window second and hidden, then the event loop.
+#include "assignmentrun.h"
 #include "commandline.h"
 #include "filewrite.h"
 #include "help.h"
@@ -65,9 +66,8 @@ int main(int argc, char* argv[])
     TfQuorvel mainWindow(format);
     if (parsed.Options->Seed)
         mainWindow.UseSeed(*parsed.Options->Seed);
-    // Until the window runs assignments: the code's exercises, as its seed poses them.
     if (const auto& assignment = parsed.Options->Assignment)
-        mainWindow.UseSeed(assignment->Seed);
+        StartAssignmentAtStartUp(mainWindow, *assignment);
     const TJournalFolder journals = JournalDirectory();
     mainWindow.sessionRecord().keepJournal(journals);
     TfHelp helpWindow;

@@ -38,6 +38,8 @@ struct TRecordRow {
     std::optional<std::uint64_t> Seed;
     std::string Session;        // the random id of the session since start-up or Test > New
     TNumberFormat NumberFormat; // the one the texts were typed in
+    std::string Student;        // of the assignment the row belongs to; empty without one
+    std::string Assignment;     // its code, as EncodeAssignment writes it
     TExerciseOnScreen Exercise; // Judged, Viewed or Left
 };
 

@@ -98,6 +98,8 @@ TRecordRow TSession::EndedRow() const
 {
     TRecordRow row;
     row.Seed = seed();
+    row.Student = Student;
+    row.Assignment = assignmentCode();
     row.Session = SessionId;
     row.NumberFormat = NumberFormat;
     row.Exercise = OnScreen;
@@ -120,6 +122,10 @@ TChanges TSession::LeaveOpen()
 TChanges TSession::TestNew()
 {
     TChanges changes = LeaveOpen();
+    if (Assignment) {
+        EndAssignment();
+        changes.Settings = true;
+    }
     QuestionCount = 0;
     CorrectCount = 0;
     ScoreShown = false;
@@ -144,6 +150,8 @@ TChanges TSession::TestNew()
 
 TChanges TSession::Press()
 {
+    if (assignmentFinished())
+        return {};
     if (!CircuitEnabled[ctSeries] && !CircuitEnabled[ctParallel]) {
         TChanges changes;
         changes.InvalidSettings = true;
@@ -160,8 +168,9 @@ TChanges TSession::Press()
 
 TChanges TSession::Draw()
 {
-    // Exercise k of a seeded session owes nothing to the draws before it.
-    const int number = OnScreen.Number + 1;
+    // Exercise k of a seeded session owes nothing to the draws before it. An assignment's
+    // exercise whose picture failed is drawn again as the same k, so none is skipped.
+    const int number = Assignment && Drawn ? OnScreen.Number : OnScreen.Number + 1;
     if (!Scripted && Seeded)
         Seeded->StartExercise(static_cast<std::uint64_t>(number));
     const TExercise exercise = GenerateExercise(CircuitEnabled, Source(), Values, Answers);
@@ -277,10 +286,50 @@ TChanges TSession::AllowView(bool allowed)
 
 TChanges TSession::SetCircuit(TCircuitType CircuitType, bool on)
 {
-    CircuitEnabled[CircuitType] = on;
+    // An assignment's circuits are its own; the window shows them again as they are.
+    if (!Assignment)
+        CircuitEnabled[CircuitType] = on;
     TChanges changes;
     changes.Settings = true;
     return changes;
+}
+
+TChanges TSession::StartAssignment(const TAssignment& assignment, std::string student)
+{
+    if (assignment.Count < 1 || assignment.Count > MaxAssignmentCount)
+        throw std::invalid_argument("an assignment has 1 to 99 exercises");
+    TChanges changes = TestNew();
+    Free = {seed(), Scripted, CircuitEnabled};
+    Assignment = assignment;
+    Student = std::move(student);
+    UseSeed(assignment.Seed);
+    CircuitEnabled = CircuitEnabledOf(assignment.Circuits);
+    changes |= AllowView(assignment.ViewAllowed);
+    changes.Settings = true;
+    return changes;
+}
+
+void TSession::EndAssignment()
+{
+    Assignment.reset();
+    Student.clear();
+    if (Free.Seed)
+        UseSeed(*Free.Seed);
+    else
+        Seeded.reset();
+    Scripted = Free.Scripted;
+    CircuitEnabled = Free.CircuitEnabled;
+    ViewAllowed = true;
+}
+
+std::string TSession::assignmentCode() const
+{
+    return Assignment ? EncodeAssignment(*Assignment) : std::string();
+}
+
+bool TSession::assignmentFinished() const
+{
+    return Assignment && !Drawn && OnScreen.Number >= Assignment->Count && CycleState == TCycleState::Next;
 }
 
 TChanges TSession::Leave() { return LeaveOpen(); }

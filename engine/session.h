@@ -14,6 +14,7 @@
 // Everything a window shows can be drawn again from the accessors alone (a new language).
 #pragma once
 
+#include "assignment.h"
 #include "errors.h"
 #include "exerciseonscreen.h"
 #include "formatting.h"
@@ -94,6 +95,12 @@ public:
     // The window closes: an exercise put to the student and not finished is left.
     TChanges Leave();
 
+    // --- An assignment: Test > New, then its exercises k = 1 to Count (exercise k of its
+    // seed, redrawn as k where a picture failed), its circuits and its View, until Test > New
+    // ends it and the session is free again as it was before. The student and the code go
+    // into every row; the button does nothing once the last exercise has ended.
+    TChanges StartAssignment(const TAssignment& assignment, std::string student);
+
     // --- What there is to show. The Part's names of the window's data are kept as members.
     TCycleState cycleState() const { return CycleState; }
     std::int32_t questionCount() const { return QuestionCount; }
@@ -107,6 +114,12 @@ public:
     const TNumberFormat& numberFormat() const { return NumberFormat; }
     std::optional<std::uint64_t> seed() const;
     const std::string& sessionId() const { return SessionId; }
+    const std::optional<TAssignment>& assignment() const { return Assignment; }
+    const std::string& student() const { return Student; }
+    std::string assignmentCode() const; // empty without an assignment
+    bool solutionAllowed() const { return !Assignment || Assignment->SolutionAllowed; }
+    bool circuitsFixed() const { return Assignment.has_value(); }
+    bool assignmentFinished() const;
 
     // Whether an exercise was ever drawn, so that its title, rows and layout are on screen;
     // they stay after Test > New.
@@ -134,6 +147,7 @@ private:
     TRecordRow EndedRow() const;
     TChanges LeaveOpen();
     void NewSessionId();
+    void EndAssignment();
 
     TNumberFormat NumberFormat;
     TCycleState CycleState = TCycleState::Start;
@@ -154,6 +168,15 @@ private:
     TRandomSource* Scripted = nullptr;
     std::function<std::string()> SessionIds;
     std::string SessionId;
+
+    std::optional<TAssignment> Assignment;
+    std::string Student;
+    // The free session's draws and circuits, given back when the assignment ends.
+    struct TFree {
+        std::optional<std::uint64_t> Seed;
+        TRandomSource* Scripted = nullptr;
+        TCircuitEnabled CircuitEnabled;
+    } Free;
 };
 
 // A random version 4 UUID as 36 lower-case characters.

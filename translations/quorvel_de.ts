@@ -44,6 +44,41 @@
     </message>
 </context>
 <context>
+    <name>TAssignmentRun</name>
+    <message>
+        <source>Electronics: RLC circuits (assignment %1, %2)</source>
+        <translation>Elektronik: RLC-Kreise (Hausaufgabe %1, %2)</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow viewing the results.</source>
+        <translation>Diese Hausaufgabe erlaubt nicht, die Ergebnisse anzusehen.</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow the Solution window.</source>
+        <translation>Diese Hausaufgabe erlaubt das Fenster Lösungsweg nicht.</translation>
+    </message>
+    <message>
+        <source>The circuits are fixed by the assignment.</source>
+        <translation>Die Schaltungen sind durch die Hausaufgabe festgelegt.</translation>
+    </message>
+    <message>
+        <source>Assignment finished</source>
+        <translation>Hausaufgabe beendet</translation>
+    </message>
+    <message>
+        <source>Assignment %1 is finished: %2 of %3 exercises fully right, a success of %4%.
+
+Save the record of your work for your teacher?</source>
+        <translation>Die Hausaufgabe %1 ist beendet: %2 von %3 Aufgaben ganz richtig, ein Erfolg von %4 %.
+
+Die Aufzeichnung Ihrer Arbeit für Ihre Lehrkraft speichern?</translation>
+    </message>
+    <message>
+        <source>Save record…</source>
+        <translation>Aufzeichnung speichern…</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -1148,6 +1183,14 @@ Version 1.0, April 2022</translation>
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>New &amp;assignment…</source>
+        <translation>Neue &amp;Hausaufgabe…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart assignment…</source>
+        <translation>Hausaufgabe s&amp;tarten…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "quorvel.h"
 
+#include "assignmentdialogs.h"
+#include "assignmentrun.h"
 #include "colours.h"
 #include "design.h"
 #include "dialogs.h"
@@ -12,6 +14,7 @@
 #include "pictures.h"
 #include "quantitynames.h"
 #include "sessionrecord.h"
+#include "settings.h"
 #include "solution.h"
 #include "spokentexts.h"
 #include "windowfit.h"
@@ -86,9 +89,8 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     btStart->installEventFilter(this);
     // The Solution item and window follow the exercise on screen, never the caption.
     connect(this, &TfQuorvel::exerciseChanged, this, [this] {
-        const rlc::TOutcome outcome = Session.onScreen().Outcome;
-        mOptionsSolution->setEnabled(outcome == rlc::TOutcome::Judged || outcome == rlc::TOutcome::Viewed);
-        if (Solution)
+        ShowSolutionItem();
+        if (Solution && Session.solutionAllowed())
             Guarded(this, [this] { Solution->showExercise(Session.onScreen()); });
     });
     Record = new TSessionRecord(this);
@@ -275,8 +277,33 @@ void TfQuorvel::UseSeed(std::uint64_t seed)
     mTestNew->trigger();
 }
 
+void TfQuorvel::mTestNewAssignmentClick()
+{
+    Guarded(this, [this] {
+        TfNewAssignment dialog(this);
+        AssignmentDialogRunner()(dialog);
+    });
+}
+
+void TfQuorvel::mTestStartAssignmentClick()
+{
+    Guarded(this, [this] {
+        if (const auto start = AskAssignmentStart(this, Settings::StudentName()))
+            StartAssignment(*start);
+    });
+}
+
+void TfQuorvel::StartAssignment(const TAssignmentStart& start)
+{
+    Settings::SetStudentName(start.Student);
+    Show(Session.StartAssignment(start.Assignment, start.Student.toStdString()));
+}
+
 void TfQuorvel::ShowCaption()
 {
+    if (Session.assignment())
+        return setWindowTitle(AssignmentCaption(QString::fromStdString(Session.assignmentCode()),
+                                                QString::fromStdString(Session.student())));
     const std::optional<std::uint64_t> seed = Session.seed();
     setWindowTitle(seed ? tr("Electronics: RLC circuits (seed %1)").arg(*seed)
                         : tr("Electronics: RLC circuits"));
@@ -295,7 +322,11 @@ void TfQuorvel::ShowSession(rlc::TSession session)
 
 void TfQuorvel::mTestSaveRecordClick()
 {
-    Guarded(this, [this] { Record->save(); });
+    Guarded(this, [this] {
+        Record->setAssignment(QString::fromStdString(Session.student()),
+                              QString::fromStdString(Session.assignmentCode()));
+        Record->save();
+    });
 }
 
 void TfQuorvel::mTestExitClick()
@@ -409,7 +440,8 @@ void TfQuorvel::Show(const rlc::TChanges& changes)
         ShowCounters();
     if (changes.Cleared || changes.Judged || changes.ScoreHidden)
         ShowScore();
-    if (changes.StateChanged)
+    // An assignment's last exercise, viewed from Next, ends it without a change of state.
+    if (changes.StateChanged || changes.Ended)
         ShowState();
     if (changes.Settings)
         ShowSettings();
@@ -421,6 +453,8 @@ void TfQuorvel::Show(const rlc::TChanges& changes)
     Announce(changes);
     if (changes.Judged)
         ShowEvaluation();
+    if (changes.Ended && Session.assignmentFinished())
+        OfferAssignmentEnd(*this);
 }
 
 void TfQuorvel::Announce(const rlc::TChanges& changes)
@@ -469,8 +503,7 @@ void TfQuorvel::RenderAll()
     } catch (const std::exception&) {
         imEval->clear();
     }
-    const rlc::TOutcome outcome = Session.onScreen().Outcome;
-    mOptionsSolution->setEnabled(outcome == rlc::TOutcome::Judged || outcome == rlc::TOutcome::Viewed);
+    ShowSolutionItem();
     if (Session.cycleState() == TCycleState::Check)
         Fields[rlc::GivenCaseRule(Session.onScreen().GivenCase).FirstToFill]->setFocus();
     else
@@ -543,14 +576,35 @@ void TfQuorvel::ShowScore()
     SetFontColor(edSuccess, TextOnFill(band));
 }
 
-void TfQuorvel::ShowState() { btStart->setText(CaptionOf(Session.cycleState())); }
+void TfQuorvel::ShowState()
+{
+    btStart->setText(CaptionOf(Session.cycleState()));
+    btStart->setEnabled(!Session.assignmentFinished());
+}
 
 void TfQuorvel::ShowSettings()
 {
     mOptionsView->setChecked(Session.view());
-    mOptionsView->setEnabled(Session.viewAllowed());
+    ShowAllowed(mOptionsView, Session.viewAllowed(), ViewClosedReason());
     mCircuitsRLC1->setChecked(Session.circuitEnabled()[rlc::ctSeries]);
     mCircuitsRLC2->setChecked(Session.circuitEnabled()[rlc::ctParallel]);
+    for (QAction* item : {mCircuitsRLC1, mCircuitsRLC2})
+        ShowAllowed(item, !Session.circuitsFixed(), CircuitsFixedReason());
+    ShowSolutionItem();
+    ShowCaption();
+    ShowState();
+}
+
+// Open once the exercise on screen is judged or viewed, where the assignment allows it; a
+// Solution window already open goes away with it.
+void TfQuorvel::ShowSolutionItem()
+{
+    const rlc::TOutcome outcome = Session.onScreen().Outcome;
+    ShowAllowed(mOptionsSolution, Session.solutionAllowed(), SolutionClosedReason());
+    mOptionsSolution->setEnabled(Session.solutionAllowed() &&
+                                 (outcome == rlc::TOutcome::Judged || outcome == rlc::TOutcome::Viewed));
+    if (Solution && !Session.solutionAllowed())
+        Solution->hide();
 }
 
 void TfQuorvel::ShowEvaluation()

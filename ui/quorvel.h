@@ -21,6 +21,7 @@
 
 class TfSolution;
 class TSessionRecord;
+struct TAssignmentStart;
 
 using TCycleState = rlc::TCycleState;
 
@@ -47,6 +48,8 @@ public:
     // exercise 1.
     void UseSeed(std::uint64_t seed);
     std::optional<std::uint64_t> seed() const { return Session.seed(); }
+    // Test > New, then the assignment, until Test > New ends it; the name is remembered.
+    void StartAssignment(const TAssignmentStart& start);
     TSessionRecord& sessionRecord() const { return *Record; }
     TfSolution* solutionWindow() const { return Solution.get(); } // null until first opened
 
@@ -75,6 +78,8 @@ signals:
 public slots:
     void FormCreate();
     void mTestNewClick();
+    void mTestNewAssignmentClick();
+    void mTestStartAssignmentClick();
     void mTestSaveRecordClick();
     void mTestExitClick();
     void mCircuitsRLC1Click();
@@ -101,6 +106,7 @@ private:
     void ShowSettings();
     void ShowEvaluation();
     void ShowCircuitPicture();
+    void ShowSolutionItem();
     void FocusAfter(const rlc::TChanges& changes);
     void Announce(const rlc::TChanges& changes);
     void ToggleCircuit(QAction* item, rlc::TCircuitType CircuitType);

@@ -32,9 +32,11 @@ pid=$!
 ask=$(timeout 20 xdotool search --sync --onlyvisible --name '^Start assignment$' | head -n1) \
   || fail "the name was not asked for"
 sleep 0.5
-xdotool windowactivate --sync "$ask" 2>/dev/null || true
-xdotool type --window "$ask" --delay 30 'Ann Smith'
-xdotool key --window "$ask" Return
+# Real key presses: events sent to a window (--window) are synthetic, and X delivers them
+# as no keyboard would.
+xdotool windowfocus --sync "$ask"
+xdotool type --delay 30 'Ann Smith'
+xdotool key Return
 main=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n1) \
   || fail "no main window whose caption names the assignment and the student"
 sleep 1
@@ -51,7 +53,8 @@ press
 # After the last exercise: the score, offering Save record.
 end=$(timeout 10 xdotool search --sync --onlyvisible --name '^Assignment finished$' | head -n1) \
   || fail "the end of the assignment was not announced"
-xdotool key --window "$end" Escape
+xdotool windowfocus --sync "$end"
+xdotool key Escape
 sleep 0.5
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
