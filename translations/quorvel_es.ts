@@ -44,6 +44,41 @@
     </message>
 </context>
 <context>
+    <name>TAssignmentRun</name>
+    <message>
+        <source>Electronics: RLC circuits (assignment %1, %2)</source>
+        <translation>Electrónica: circuitos RLC (tarea %1, %2)</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow viewing the results.</source>
+        <translation>Esta tarea no permite ver los resultados.</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow the Solution window.</source>
+        <translation>Esta tarea no permite la ventana de la solución detallada.</translation>
+    </message>
+    <message>
+        <source>The circuits are fixed by the assignment.</source>
+        <translation>Los circuitos los fija la tarea.</translation>
+    </message>
+    <message>
+        <source>Assignment finished</source>
+        <translation>Tarea terminada</translation>
+    </message>
+    <message>
+        <source>Assignment %1 is finished: %2 of %3 exercises fully right, a success of %4%.
+
+Save the record of your work for your teacher?</source>
+        <translation>La tarea %1 está terminada: %2 de %3 ejercicios del todo correctos, un éxito del %4 %.
+
+¿Guardar el registro de su trabajo para su profesor?</translation>
+    </message>
+    <message>
+        <source>Save record…</source>
+        <translation>Guardar el registro…</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>write error: %1</source>
@@ -1147,6 +1182,14 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>New &amp;assignment…</source>
+        <translation>Nueva &amp;tarea…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart assignment…</source>
+        <translation>&amp;Empezar una tarea…</translation>
     </message>
 </context>
 <context>

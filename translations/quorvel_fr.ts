@@ -44,6 +44,41 @@
     </message>
 </context>
 <context>
+    <name>TAssignmentRun</name>
+    <message>
+        <source>Electronics: RLC circuits (assignment %1, %2)</source>
+        <translation>Électronique&#xa0;: circuits RLC (devoir %1, %2)</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow viewing the results.</source>
+        <translation>Ce devoir ne permet pas de voir les résultats.</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow the Solution window.</source>
+        <translation>Ce devoir ne permet pas la fenêtre de la solution détaillée.</translation>
+    </message>
+    <message>
+        <source>The circuits are fixed by the assignment.</source>
+        <translation>Les circuits sont fixés par le devoir.</translation>
+    </message>
+    <message>
+        <source>Assignment finished</source>
+        <translation>Devoir terminé</translation>
+    </message>
+    <message>
+        <source>Assignment %1 is finished: %2 of %3 exercises fully right, a success of %4%.
+
+Save the record of your work for your teacher?</source>
+        <translation>Le devoir %1 est terminé&#xa0;: %2 exercices sur %3 entièrement justes, une réussite de %4&#xa0;%.
+
+Enregistrer le relevé de votre travail pour votre enseignant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save record…</source>
+        <translation>Enregistrer le relevé…</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>write error: %1</source>
@@ -152,10 +187,10 @@ Every judged or viewed exercise is written at once to a journal in
 %1
 (journals last written more than 30 days ago are removed at start-up).
 </source>
-        <translation>Utilisation : quorvel [options]
+        <translation>Utilisation&#xa0;: quorvel [options]
 Exercices sur la résonance des circuits RLC série et parallèle.
 
-Options :
+Options&#xa0;:
   -h, --help     Afficher cette aide et quitter.
   --version      Afficher la version et quitter.
   --seed N       Tirer les exercices de la graine N (0 à 18446744073709551615).
@@ -163,12 +198,12 @@ Options :
                  Parler la langue CODE (%2) au lieu de celle du bureau.
   --assignment CODE
                  Commencer le devoir CODE (par exemple K7Q2M-4XD9P) préparé par un
-                 enseignant : ses exercices, avec Voir et la solution détaillée s&apos;il
+                 enseignant&#xa0;: ses exercices, avec Voir et la solution détaillée s&apos;il
                  les permet.
   --make-assignment --seed N --count K --circuits series|parallel|both
                     [--no-view] [--no-solution]
-                 Afficher le code d&apos;un devoir et quitter : K exercices (1 à 99) de la
-                 graine N (0 à 4294967295) ; --no-view et --no-solution ferment Voir
+                 Afficher le code d&apos;un devoir et quitter&#xa0;: K exercices (1 à 99) de la
+                 graine N (0 à 4294967295)&#xa0;; --no-view et --no-solution ferment Voir
                  et la solution détaillée.
   --verify FILE...
                  Contrôler des relevés enregistrés : chaque ligne réévaluée d&apos;après
@@ -178,7 +213,7 @@ Options :
                  un relevé.
   --worksheet FILE [--answers FILE] --assignment CODE
                  Écrire la fiche d&apos;exercices du devoir CODE et son corrigé en
-                 fichiers PDF et quitter ; aucun écran n&apos;est nécessaire.
+                 fichiers PDF et quitter&#xa0;; aucun écran n&apos;est nécessaire.
 
 Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
 %1
@@ -187,7 +222,7 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -645,7 +680,7 @@ La session continue sans lui&#xa0;; Exercices &gt; Enregistrer le relevé… enr
     </message>
     <message>
         <source>%1: Electronics: RLC circuits</source>
-        <translation>%1 : Électronique : circuits RLC</translation>
+        <translation>%1&#xa0;: Électronique&#xa0;: circuits RLC</translation>
     </message>
     <message>
         <source>Assignment %1</source>
@@ -653,7 +688,7 @@ La session continue sans lui&#xa0;; Exercices &gt; Enregistrer le relevé… enr
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>All results with 2 decimals, π = %1</source>
@@ -661,15 +696,15 @@ La session continue sans lui&#xa0;; Exercices &gt; Enregistrer le relevé… enr
     </message>
     <message>
         <source>Exercise %1: %2</source>
-        <translation>Exercice %1 : %2</translation>
+        <translation>Exercice %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Given:</source>
-        <translation>Données :</translation>
+        <translation>Données&#xa0;:</translation>
     </message>
     <message>
         <source>To find:</source>
-        <translation>À trouver :</translation>
+        <translation>À trouver&#xa0;:</translation>
     </message>
     <message>
         <source>given</source>
@@ -1148,6 +1183,14 @@ Version 1.0, avril 2022</translation>
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>New &amp;assignment…</source>
+        <translation>Nouveau &amp;devoir…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart assignment…</source>
+        <translation>&amp;Commencer un devoir…</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,41 @@
     </message>
 </context>
 <context>
+    <name>TAssignmentRun</name>
+    <message>
+        <source>Electronics: RLC circuits (assignment %1, %2)</source>
+        <translation>Elektronica: RLC-kringen (opdracht %1, %2)</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow viewing the results.</source>
+        <translation>Deze opdracht staat het bekijken van de resultaten niet toe.</translation>
+    </message>
+    <message>
+        <source>This assignment does not allow the Solution window.</source>
+        <translation>Deze opdracht staat het venster met de uitgewerkte oplossing niet toe.</translation>
+    </message>
+    <message>
+        <source>The circuits are fixed by the assignment.</source>
+        <translation>De schakelingen liggen vast in de opdracht.</translation>
+    </message>
+    <message>
+        <source>Assignment finished</source>
+        <translation>Opdracht klaar</translation>
+    </message>
+    <message>
+        <source>Assignment %1 is finished: %2 of %3 exercises fully right, a success of %4%.
+
+Save the record of your work for your teacher?</source>
+        <translation>Opdracht %1 is klaar: %2 van %3 opgaven helemaal goed, een succes van %4%.
+
+Het verslag van je werk voor je docent opslaan?</translation>
+    </message>
+    <message>
+        <source>Save record…</source>
+        <translation>Verslag opslaan…</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>write error: %1</source>
@@ -1148,6 +1183,14 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>&amp;About</source>
         <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>New &amp;assignment…</source>
+        <translation>Nieuwe o&amp;pdracht…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart assignment…</source>
+        <translation>Opdracht &amp;starten…</translation>
     </message>
 </context>
 <context>
