@@ -226,6 +226,21 @@ QString JournalFolderText()
     return folder.Off.isEmpty() ? QDir::toNativeSeparators(DisplayPath(folder.Path)) : QStringLiteral("(%1)").arg(folder.Off);
 }
 
+// Qt names an unknown option without its dashes; the user is shown it as typed ("--bogus").
+QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    for (const QString& argument : arguments.mid(1)) {
+        if (unknown.isEmpty() || argument == QLatin1String("--"))
+            break;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        const qsizetype dashes = typed.startsWith(QLatin1String("--")) ? 2 : typed.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (dashes > 0 && typed.mid(dashes) == unknown.first())
+            return TCommandLine::tr("Unknown option '%1'.").arg(OnOneLine(typed));
+    }
+    return parser.errorText();
+}
+
 } // namespace
 
 void KeepStandardStreamsOpen()
@@ -306,7 +321,7 @@ TParseResult ParseCommandLine(const QStringList& arguments)
     if (!result.Error.isEmpty())
         return result;
     if (!parser.parse(arguments)) {
-        result.Error = parser.errorText();
+        result.Error = ParseErrorText(parser, arguments);
         return result;
     }
     TCommandLine options;

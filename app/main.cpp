@@ -2,6 +2,7 @@
 // help window second and hidden, then the event loop.
 #include "assignmentrun.h"
 #include "commandline.h"
+#include "datafolder.h"
 #include "filewrite.h"
 #include "help.h"
 #include "iconpixels.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[])
     // is taken from the user's arguments.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // The file arguments were resolved against the start folder while they were parsed.
+    EnterDataFolder(InstalledDataFolder());
     // The icon compiled in as pixels; neither window has one of its own.
     QIcon icon;
     for (int i = 0; i < IconPixelsCount; ++i) {

@@ -12,6 +12,17 @@ target_compile_definitions(quorvel PRIVATE QUORVEL_APP_ID="${QUORVEL_APP_ID}")
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Written only when the text changes, so that an unchanged file is not compressed again.
+function(quorvel_write_if_changed path content)
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${content}")
+endfunction()
+
 set(QUORVEL_ICON_DIR ${PROJECT_SOURCE_DIR}/app/icons)
 set(QUORVEL_ICON_SIZES 16 32 48 64 128 256)
 
@@ -32,6 +43,14 @@ if(WIN32)
 endif()
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# CPack's strip (install/strip) keeps the compiler's .comment notes; strip them as dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND [==[${CMAKE_STRIP}]==] --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quorvel>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 
 # The program reads these from its working directory.
 install(FILES
@@ -75,24 +94,51 @@ if(UNIX)
   install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUORVEL_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+  # The changelog and the copyright are the source package's (debian/), with the maintainer
+  # of this build in the newest entry's trailer and in Upstream-Contact.
+  set(QUORVEL_DOC_DIR ${PROJECT_BINARY_DIR}/packaging/doc)
+  file(READ ${PROJECT_SOURCE_DIR}/debian/changelog QUORVEL_CHANGELOG)
+  string(REGEX MATCH "\n -- [^\n]*>  " QUORVEL_TRAILER "${QUORVEL_CHANGELOG}")
+  if(NOT QUORVEL_TRAILER)
+    message(FATAL_ERROR "debian/changelog: no trailer line in the newest entry")
+  endif()
+  string(FIND "${QUORVEL_CHANGELOG}" "${QUORVEL_TRAILER}" QUORVEL_TRAILER_AT)
+  string(LENGTH "${QUORVEL_TRAILER}" QUORVEL_TRAILER_LENGTH)
+  math(EXPR QUORVEL_TRAILER_END "${QUORVEL_TRAILER_AT} + ${QUORVEL_TRAILER_LENGTH}")
+  string(SUBSTRING "${QUORVEL_CHANGELOG}" 0 ${QUORVEL_TRAILER_AT} QUORVEL_BEFORE)
+  string(SUBSTRING "${QUORVEL_CHANGELOG}" ${QUORVEL_TRAILER_END} -1 QUORVEL_AFTER)
+  quorvel_write_if_changed(${QUORVEL_DOC_DIR}/changelog
+    "${QUORVEL_BEFORE}\n -- ${QUORVEL_MAINTAINER}  ${QUORVEL_AFTER}")
+  file(READ ${PROJECT_SOURCE_DIR}/debian/copyright QUORVEL_COPYRIGHT)
+  string(REGEX REPLACE "\nUpstream-Contact: [^\n]*" "\nUpstream-Contact: ${QUORVEL_MAINTAINER}"
+    QUORVEL_COPYRIGHT "${QUORVEL_COPYRIGHT}")
+  quorvel_write_if_changed(${QUORVEL_DOC_DIR}/copyright "${QUORVEL_COPYRIGHT}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/debian/changelog ${PROJECT_SOURCE_DIR}/debian/copyright)
+
   # The manual page and the changelog, compressed as Debian wants them: best compression, and
   # neither file name nor time stamp in the header, so the same source gives the same bytes.
   find_program(QUORVEL_GZIP gzip REQUIRED)
   set(QUORVEL_GZIPPED)
-  foreach(name quorvel.1 changelog)
+  foreach(source ${PROJECT_SOURCE_DIR}/packaging/quorvel.1 ${QUORVEL_DOC_DIR}/changelog)
+    get_filename_component(name ${source} NAME)
     set(out ${PROJECT_BINARY_DIR}/packaging/gz/${name})
     add_custom_command(OUTPUT ${out}.gz
-      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${name} ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${out}
       COMMAND ${QUORVEL_GZIP} -9nf ${out}
-      DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${name}
+      DEPENDS ${source}
       COMMENT "Compressing ${name}"
       VERBATIM)
     list(APPEND QUORVEL_GZIPPED ${out}.gz)
   endforeach()
   add_custom_target(quorvel_docs ALL DEPENDS ${QUORVEL_GZIPPED})
   install(FILES ${PROJECT_BINARY_DIR}/packaging/gz/quorvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/gz/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # debhelper installs debian/copyright and debian/changelog itself.
+  option(QUORVEL_INSTALL_PACKAGE_DOCS "Install the copyright and the changelog" ON)
+  if(QUORVEL_INSTALL_PACKAGE_DOCS)
+    install(FILES ${QUORVEL_DOC_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/gz/changelog.gz
+      DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  endif()
 
   # The Debian package: cpack -G DEB in the build folder.
   set(CPACK_GENERATOR DEB)
@@ -101,18 +147,46 @@ if(UNIX)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(QUORVEL_MAINTAINER "Quorvel maintainers <maintainers@users.noreply.c-seed-b5e0f8d7.example>"
-    CACHE STRING "The Maintainer field of the Debian package")
   set(CPACK_PACKAGE_CONTACT "${QUORVEL_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVEL_MAINTAINER}")
-  set(CPACK_DEBIAN_PACKAGE_SECTION education)
-  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # Section, the dependencies that the binary's libraries do not show, and the description
+  # are those of the source package's binary package.
+  file(READ ${PROJECT_SOURCE_DIR}/debian/control QUORVEL_CONTROL)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/control)
+  string(REGEX REPLACE "^.*\n\nPackage: quorvel\n" "" QUORVEL_BINARY_STANZA "${QUORVEL_CONTROL}")
+  # The value of a field with its continuation lines, each continuation starting a new line.
+  function(quorvel_control_field stanza field out)
+    if(NOT "\n${stanza}" MATCHES "\n${field}:([^\n]*(\n[ \t][^\n]*)*)")
+      message(FATAL_ERROR "debian/control: no ${field} field")
+    endif()
+    string(STRIP "${CMAKE_MATCH_1}" value)
+    set(${out} "${value}" PARENT_SCOPE)
+  endfunction()
+  # A relation field as CPack takes it: one line, without the substitution variables.
+  function(quorvel_control_relations stanza field out)
+    quorvel_control_field("${stanza}" ${field} value)
+    string(REPLACE "," ";" items "${value}")
+    set(relations)
+    foreach(item IN LISTS items)
+      string(STRIP "${item}" item)
+      if(item AND NOT item MATCHES "^\\$\\{")
+        list(APPEND relations "${item}")
+      endif()
+    endforeach()
+    list(JOIN relations ", " value)
+    set(${out} "${value}" PARENT_SCOPE)
+  endfunction()
+  quorvel_control_field("${QUORVEL_CONTROL}" Section CPACK_DEBIAN_PACKAGE_SECTION)
+  quorvel_control_field("${QUORVEL_CONTROL}" Priority CPACK_DEBIAN_PACKAGE_PRIORITY)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # The window is laid out for a face as narrow as Liberation Sans; Qt's own words
-  # (standard buttons, file dialogs) come in the student's language from Qt's translations.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercises on the resonance of RLC circuits")
-  file(READ ${PROJECT_SOURCE_DIR}/packaging/description.txt CPACK_PACKAGE_DESCRIPTION)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/description.txt)
+  quorvel_control_relations("${QUORVEL_BINARY_STANZA}" Depends CPACK_DEBIAN_PACKAGE_DEPENDS)
+  quorvel_control_relations("${QUORVEL_BINARY_STANZA}" Recommends CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+  quorvel_control_field("${QUORVEL_BINARY_STANZA}" Description QUORVEL_DESCRIPTION)
+  # The synopsis, then the extended text without its indent and with " ." as blank lines.
+  string(REGEX MATCH "^([^\n]*)\n(.*)$" QUORVEL_DESCRIPTION "${QUORVEL_DESCRIPTION}")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_1}")
+  string(REPLACE "\n .\n" "\n\n" QUORVEL_DESCRIPTION "\n${CMAKE_MATCH_2}")
+  string(REPLACE "\n " "\n" QUORVEL_DESCRIPTION "${QUORVEL_DESCRIPTION}")
+  string(STRIP "${QUORVEL_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
   include(CPack)
 endif()

@@ -12,10 +12,11 @@ cases=(
   "--help|0|Usage: quorvel [options]|-"
   "-h|0|--version|-"
   "--version|0|quorvel 1.0|-"
-  "--bogus|2|-|Unknown option 'bogus'."
-  "-reverse|2|-|Unknown option 'reverse'."
-  "-style=fusion|2|-|Unknown option 'style'."
-  "--help-all|2|-|Unknown option 'help-all'."
+  "--bogus|2|-|Unknown option '--bogus'."
+  "-reverse|2|-|Unknown option '-reverse'."
+  "-style=fusion|2|-|Unknown option '-style'."
+  "--help-all|2|-|Unknown option '--help-all'."
+  "--seed 1 --bogus=2 -x|2|-|Unknown option '--bogus'."
   "extra|2|-|Unexpected argument 'extra'."
   "--help|0|  --seed N |-"
   "--seed abc|2|-|Invalid seed 'abc': a whole number from 0 to 18446744073709551615 is expected."
@@ -79,11 +80,11 @@ done
 # Control characters in what was typed are shown as their pictures, so the error stays one
 # line and nothing reaches the terminal as a control sequence.
 controls=(
-  $'--bo\ngus|quorvel: Unknown option \'bo␊gus\'.'
+  $'--bo\ngus|quorvel: Unknown option \'--bo␊gus\'.'
   $'--seed=\e[31mX|quorvel: Invalid seed \'␛[31mX\': a whole number from 0 to 18446744073709551615 is expected.'
   $'--seed=1\r2\x7f|quorvel: Invalid seed \'1␍2␡\': a whole number from 0 to 18446744073709551615 is expected.'
-  $'--\tx=1|quorvel: Unknown option \'␉x\'.'
-  $'--\xc2\x9b31mX|quorvel: Unknown option \'\xef\xbf\xbd31mX\'.'
+  $'--\tx=1|quorvel: Unknown option \'--␉x\'.'
+  $'--\xc2\x9b31mX|quorvel: Unknown option \'--\xef\xbf\xbd31mX\'.'
 )
 for row in "${controls[@]}"; do
   arg=${row%%|*} want=${row#*|}

@@ -115,6 +115,8 @@ def check_tree(share, source, app_id):
     for key, value in {"Type": "Application", "Name": TITLE, "Icon": app_id, "Terminal": "false",
                        "StartupWMClass": WM_CLASS}.items():
         check(entry.get(key) == value, f"desktop entry {key}={entry.get(key)!r}, expected {value!r}")
+    generic = entry.get("GenericName", "")
+    check(generic and generic != TITLE, f"desktop entry GenericName={generic!r}: a menu shows it under the name")
     check(set(entry.get("Categories", "").split(";")) >= {"Education", "Science", "Electronics"},
           f"desktop entry Categories={entry.get('Categories')!r}")
     # Every key a user reads, in each language the program speaks.
@@ -158,10 +160,56 @@ def close_window(window):
     x11.XCloseDisplay(display)
 
 
-def run_program(argv, folder):
-    """Under an X server: starts the program, waits for its main window, closes it, checks the exit."""
-    runtime = tempfile.mkdtemp()  # Qt wants a private runtime folder
+def picture_colours(window, x, y, width, height):
+    """The number of colours in a rectangle of the window's client area, from a screenshot."""
+    with tempfile.TemporaryDirectory() as shots:
+        shot = os.path.join(shots, "window.png")
+        subprocess.run(["import", "-window", str(window), shot], check=True)
+        counted = subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                                  "-format", "%k", "info:"], capture_output=True, text=True, check=True)
+        return int(counted.stdout)
+
+
+def start_exercise(window, pid):
+    """Presses Start and checks that the circuit picture is shown: no error report, and the
+    picture box is no longer blank."""
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)],
+                              capture_output=True, text=True, check=True).stdout
+    height = int(dict(l.split("=", 1) for l in geometry.split())["HEIGHT"])
+    menubar = height - 452  # the client area is 452 pixels high
+    # The picture box of the window's design, and its button.
+    box = (16, menubar + 69, 500, 250)
+    check(picture_colours(window, *box) <= 2, "the picture box is not blank before Start")
+    subprocess.run(["xdotool", "mousemove", "--window", str(window), "1154", str(menubar + 431), "click", "1"],
+                   check=True)
+    time.sleep(1.5)
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "."],
+                           capture_output=True, text=True).stdout.split()
+    others = [w for w in shown if int(w) != window]
+    names = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
+             for w in others]
+    check(not others, f"after Start the program shows another window (an error report?): {names}")
+    colours = picture_colours(window, *box)
+    print(f"after Start the circuit picture has {colours} colours")
+    check(colours > 8, "after Start the circuit picture is not shown")
+    # Check with every box empty: a judged exercise, whose row goes to the journal.
+    subprocess.run(["xdotool", "mousemove", "--window", str(window), "1154", str(menubar + 431), "click", "1"],
+                   check=True)
+    time.sleep(1)
+
+
+def run_program(argv, folder, exercise=False):
+    """Under an X server: starts the program, waits for its main window, optionally starts an
+    exercise, closes the window, checks the exit."""
+    with tempfile.TemporaryDirectory() as runtime:  # Qt wants a private runtime folder
+        run_program_in(argv, folder, exercise, runtime)
+
+
+def run_program_in(argv, folder, exercise, runtime):
+    # A session bus started for the program leaves its files in the runtime folder, so the
+    # folder is removed as a tree.
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+    env.setdefault("XDG_DATA_HOME", os.path.join(runtime, "data"))  # journals never go to the user's
     program = subprocess.Popen(argv, cwd=folder, env=env)
     try:
         window = None
@@ -181,7 +229,10 @@ def run_program(argv, folder):
         wm_class = [line for line in props.splitlines() if line.startswith("WM_CLASS")]
         check(wm_class and wm_class[0].rstrip().endswith(f', "{WM_CLASS}"'),
               f"the main window's class is not {WM_CLASS!r}, which the desktop entry names: {wm_class}")
-        print(f"main window {window:#x} shown, {wm_class[0] if wm_class else 'no WM_CLASS'}; closing it")
+        print(f"main window {window:#x} shown, {wm_class[0] if wm_class else 'no WM_CLASS'}")
+        if exercise:
+            time.sleep(0.5)
+            start_exercise(window, program.pid)
         close_window(window)
         try:
             check(program.wait(timeout=60) == 0, f"the program exited with code {program.returncode}")
@@ -191,17 +242,19 @@ def run_program(argv, folder):
         if program.poll() is None:
             program.kill()
             program.wait()
-        os.rmdir(runtime)
 
 
-def run_under_xvfb(folder, argv):
-    """Starts argv in folder on a fresh Xvfb display, closes its window; the failures join errors."""
+def run_under_xvfb(folder, argv, exercise=False, env=None):
+    """Starts argv in folder on a fresh Xvfb display, closes its window; the failures join errors.
+    With exercise, presses Start first, checks that the circuit picture is shown, and presses
+    Check."""
     # xvfb-run -a takes the first free display from -n on; a random start keeps tests run in parallel apart.
     stage = subprocess.run(["xvfb-run", "-a", "-n", str(random.randrange(100, 1000)), "-s", "-screen 0 1400x900x24",
-                            sys.executable, os.path.abspath(__file__), "--run", folder] + argv)
+                            sys.executable, os.path.abspath(__file__), "--run" + ("-exercise" if exercise else ""),
+                            folder] + argv, env=env)
     check(stage.returncode == 0, "the run of the installed program failed (above)")
 
 
-if __name__ == "__main__" and sys.argv[1:2] == ["--run"]:
-    run_program(sys.argv[3:], sys.argv[2])
+if __name__ == "__main__" and sys.argv[1:2] in (["--run"], ["--run-exercise"]):
+    run_program(sys.argv[3:], sys.argv[2], exercise=sys.argv[1] == "--run-exercise")
     report()
