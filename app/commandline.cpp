@@ -236,7 +236,7 @@ QString ParseErrorText(const QCommandLineParser& parser, const QStringList& argu
         const QString typed = argument.section(QLatin1Char('='), 0, 0);
         const qsizetype dashes = typed.startsWith(QLatin1String("--")) ? 2 : typed.startsWith(QLatin1Char('-')) ? 1 : 0;
         if (dashes > 0 && typed.mid(dashes) == unknown.first())
-            return TCommandLine::tr("Unknown option '%1'.").arg(OnOneLine(typed));
+            return TCommandLine::tr("Unknown option '%1'.").arg(WithControlPictures(typed));
     }
     return parser.errorText();
 }

@@ -224,6 +224,10 @@ wurden, werden beim Start entfernt).
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>TDataFile</name>

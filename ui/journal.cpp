@@ -229,8 +229,9 @@ bool TJournal::append(const QByteArray& header, const QByteArray& row, const QDa
         return create(header + row, now);
     // One write: it goes to the system now, so a kill after it loses nothing.
     if (const int error = WriteAll(fd_, row.constData(), std::size_t(row.size()))) {
-        // Whatever part of the row reached the file goes again.
-        ::ftruncate(fd_, off_t(size_));
+        // Whatever part of the row reached the file goes again; the write's error is the
+        // one reported.
+        [[maybe_unused]] const int truncated = ::ftruncate(fd_, off_t(size_));
         ::lseek(fd_, off_t(size_), SEEK_SET);
         return fail(file_, error);
     }

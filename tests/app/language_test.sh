@@ -33,7 +33,7 @@ cases=(
   "LANG=C|--language=|2|-|quorvel: Unknown language '': one of en, nl, de, fr, es is expected."
   "LANG=C|--language|2|-|quorvel: Missing value after '--language'."
   "LANG=C|--language de --language en|2|-|quorvel: The option '--language' was given more than once."
-  "LANGUAGE=de|--bogus|2|-|quorvel: Unbekannte Option 'bogus'."
+  "LANGUAGE=de|--bogus|2|-|quorvel: Unbekannte Option '--bogus'."
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r environment args code want_out want_err <<<"$row"
