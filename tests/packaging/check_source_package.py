@@ -29,7 +29,8 @@ def main():
         env = dict(os.environ, DEB_BUILD_OPTIONS=f"nocheck parallel={jobs}", DEB_BUILD_PROFILES="nocheck")
         env.pop("SOURCE_DATE_EPOCH", None)  # dpkg-buildpackage takes it from the changelog
         started = time.monotonic()
-        built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=env,
+        # At the lowest priority: the tests that time a window under Xvfb run beside it.
+        built = subprocess.run(["nice", "-n", "19", "dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=env,
                                capture_output=True, text=True)
         print(f"dpkg-buildpackage -us -uc -b: {time.monotonic() - started:.0f} s with {jobs} jobs")
         if not check(built.returncode == 0, f"dpkg-buildpackage failed:\n{built.stdout[-20000:]}{built.stderr}"):
