@@ -223,6 +223,10 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TDataFile</name>

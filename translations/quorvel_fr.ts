@@ -224,6 +224,10 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>TDataFile</name>
