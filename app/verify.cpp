@@ -1,5 +1,6 @@
 #include "verify.h"
 
+#include "datafolder.h"
 #include "dialogs.h"
 #include "filewrite.h"
 #include "recordcheckwords.h"
@@ -28,8 +29,10 @@ void Print(std::FILE* out, const QString& line)
 int VerifyRecordFiles(const QStringList& paths, std::FILE* out)
 {
     int status = 0;
-    for (const QString& path : paths) {
-        const QString name = WithControlPictures(QDir::toNativeSeparators(path));
+    for (const QString& typed : paths) {
+        // Named as typed, read from the folder the user started in.
+        const QString name = WithControlPictures(QDir::toNativeSeparators(typed));
+        const QString path = ResolveFileArgument(typed);
         QFile file(path);
         if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
             const QString reason = QFileInfo(path).isDir() ? TVerifyWords::tr("it is a folder") : file.errorString();
