@@ -2,6 +2,7 @@
 
 #include "assignmentdialogs.h"
 #include "controlpictures.h"
+#include "datafolder.h"
 #include "dialogs.h"
 #include "filewrite.h"
 #include "journal.h"
@@ -179,9 +180,9 @@ QString ReadSheetOptions(const QCommandLineParser& parser, const TAssignmentOpti
             return TCommandLine::tr("The option '%1' needs a file name.").arg(Dashed(*option));
     // Resolved once, so the file is where the user was when typing the name.
     if (!worksheet.isEmpty())
-        options.Worksheet = QDir::cleanPath(QDir::current().absoluteFilePath(worksheet));
+        options.Worksheet = QDir::cleanPath(ResolveFileArgument(worksheet));
     if (!answers.isEmpty())
-        options.Answers = QDir::cleanPath(QDir::current().absoluteFilePath(answers));
+        options.Answers = QDir::cleanPath(ResolveFileArgument(answers));
     if (!worksheet.isEmpty() && options.Worksheet == options.Answers)
         return TCommandLine::tr("The worksheet and the answer key cannot be written to the same file.");
     return {};
