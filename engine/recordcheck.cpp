@@ -319,13 +319,13 @@ TStoredRow TChecker::ReadRow(int number, const TCsvRow& csv)
         }
     }
     row.Session = Value(row, "session");
-    row.Student = Value(row, "student");
     row.Assignment = Value(row, "assignment");
     if (Has("decimal separator")) {
         TNumberFormat fmt{Value(row, "decimal separator"), Value(row, "group separator")};
         if (!fmt.DecimalSeparator.empty())
             row.Format = fmt;
     }
+    row.Student = Undefused(Value(row, "student"), row.Format ? row.Format->DecimalSeparator : ".");
     return row;
 }
 

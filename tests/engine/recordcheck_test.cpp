@@ -44,13 +44,9 @@ public:
             session_.UseRandomSource(unseeded_);
         Apply(session_.TestNew());
     }
-    TScriptedSession(const TAssignment& assignment, const TNumberFormat& fmt)
-        : TScriptedSession(std::optional<std::uint64_t>(assignment.Seed), fmt)
+    TScriptedSession(const TAssignment& assignment, const TNumberFormat& fmt) : TScriptedSession(std::nullopt, fmt)
     {
-        assignment_ = assignment;
-        for (const TCircuitType type : {ctSeries, ctParallel})
-            Apply(session_.SetCircuit(type, CircuitEnabledOf(assignment.Circuits)[type]));
-        Apply(session_.AllowView(assignment.ViewAllowed));
+        Apply(session_.StartAssignment(assignment, "=Ann"));
     }
 
     void Enable(TCircuitType type, bool on) { Apply(session_.SetCircuit(type, on)); }
@@ -95,9 +91,10 @@ public:
             }
         };
         add("right values", [&](std::size_t r) { return rightValues_[r]; });
-        add("student", [&](std::size_t) { return QuotedField(assignment_ ? "Ann" : ""); });
-        add("assignment",
-            [&](std::size_t) { return QuotedField(assignment_ ? EncodeAssignment(*assignment_) : ""); });
+        add("student", [&](std::size_t r) {
+            return QuotedField(Defused(record_.Rows()[r].Student, record_.Rows()[r].NumberFormat.DecimalSeparator));
+        });
+        add("assignment", [&](std::size_t r) { return QuotedField(record_.Rows()[r].Assignment); });
         std::string out;
         std::size_t row = 0;
         for (std::size_t start = 0; start < csv.size();) {
@@ -128,7 +125,6 @@ private:
 
     TStdRandomSource unseeded_{77};
     TSession session_;
-    std::optional<TAssignment> assignment_;
     TRecord record_;
     std::vector<std::string> rightValues_;
 };
@@ -299,6 +295,10 @@ std::string AssignmentRecord()
 
 TEST(RecordCheck, EveryEditIsFoundAtItsRowAndColumn)
 {
+    const TRecordCheck assignment = CheckRecord(AssignmentRecord());
+    ASSERT_EQ(assignment.Rows.size(), 3u);
+    EXPECT_EQ(assignment.Rows[0].Student, "=Ann"); // the record's apostrophe taken off
+    EXPECT_FALSE(assignment.Rows[0].Assignment.empty());
     const std::vector<std::pair<std::function<std::string()>, std::vector<TEdit>>> records = {
         {SeededRecord,
          {
@@ -370,6 +370,13 @@ TEST(RecordCheck, EveryEditIsFoundAtItsRowAndColumn)
              {"a seeded row moved to another seed", [](TCells& c) { c.At(3, "seed") = "4243"; }, 3, "seed",
               TFindingKind::Edited},
              {"the score raised", [](TCells& c) { c.At(3, "correct") = "3"; }, 3, "correct", TFindingKind::Edited},
+             {"an exercise beyond the assignment's count",
+              [](TCells& c) {
+                  c.Rows.push_back(c.Rows[3]);
+                  c.At(4, "sequence") = "4";
+                  c.At(4, "exercise") = "5";
+              },
+              4, "exercise", TFindingKind::NotOfAssignment},
          }},
     };
     for (const auto& [make, edits] : records) {
