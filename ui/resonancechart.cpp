@@ -27,17 +27,16 @@ QList<QPointF> Points(const std::vector<rlc::TCurvePoint>& points)
 
 // Tick labels made by FormatValue, so they carry the user's decimal separator and can
 // never disagree with the numbers in the boxes.
-QCategoryAxis* Axis(const rlc::TCurveAxis& axis, const QString& title,
-                    const rlc::TNumberFormat& format)
+void Refill(QCategoryAxis* a, const rlc::TCurveAxis& axis, const QString& title,
+            const rlc::TNumberFormat& format)
 {
-    auto* a = new QCategoryAxis;
+    for (const QString& label : a->categoriesLabels())
+        a->remove(label);
     a->setTitleText(title);
-    a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     a->setRange(0, axis.Max);
     a->setStartValue(0);
     for (double tick : axis.Ticks)
         a->append(QString::fromStdString(rlc::FormatValue(tick, axis.Decimals, format)), tick);
-    return a;
 }
 
 } // namespace
@@ -53,6 +52,30 @@ TResonanceChart::TResonanceChart(QWidget* parent) : QWidget(parent)
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumHeight(240);
     view_->setAccessibleName(tr("Resonance curve"));
+
+    // An area series does not own its edges; as its children they go with it.
+    band_ = new QAreaSeries(this);
+    band_->setUpperSeries(new QLineSeries(band_));
+    band_->setLowerSeries(new QLineSeries(band_));
+    band_->setObjectName(QStringLiteral("band"));
+    band_->setColor(QColor(70, 130, 220, 70));
+    band_->setBorderColor(QColor(40, 90, 170));
+    line_ = new QLineSeries(this);
+    line_->setObjectName(QStringLiteral("curve"));
+    line_->setPen(QPen(QColor(20, 40, 120), 2));
+    fr_ = new QLineSeries(this);
+    fr_->setObjectName(QStringLiteral("fr"));
+    fr_->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+    exact_ = new QScatterSeries(this);
+    exact_->setObjectName(QStringLiteral("exact"));
+    exact_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    exact_->setMarkerSize(9);
+    exact_->setColor(QColor(210, 30, 30));
+    exact_->setBorderColor(QColor(120, 0, 0));
+    for (QCategoryAxis** axis : {&x_, &y_}) {
+        *axis = new QCategoryAxis(this);
+        (*axis)->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    }
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("laCurveNote"));
@@ -76,23 +99,44 @@ QString TResonanceChart::note() const { return note_->text(); }
 QString TResonanceChart::summary() const { return view_->accessibleDescription(); }
 bool TResonanceChart::isEmpty() const { return chart()->series().isEmpty(); }
 
+void TResonanceChart::attach()
+{
+    if (attached_)
+        return;
+    QChart* c = chart();
+    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{band_, line_, fr_, exact_})
+        c->addSeries(s);
+    c->addAxis(x_, Qt::AlignBottom);
+    c->addAxis(y_, Qt::AlignLeft);
+    for (QAbstractSeries* s : c->series()) {
+        s->attachAxis(x_);
+        s->attachAxis(y_);
+    }
+    attached_ = true;
+}
+
 void TResonanceChart::clear()
 {
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
+    if (attached_) {
+        // Detached, not deleted: the next exercise refills the same ones.
+        QChart* c = chart();
+        for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{band_, line_, fr_, exact_}) {
+            c->removeSeries(s);
+            s->setParent(this);
+        }
+        for (QCategoryAxis* a : {x_, y_}) {
+            c->removeAxis(a);
+            a->setParent(this);
+        }
+        attached_ = false;
     }
-    c->setTitle({});
+    chart()->setTitle({});
     note_->clear();
     view_->setAccessibleDescription(tr("No exercise has been checked yet."));
 }
 
 void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc::TNumberFormat& format)
 {
-    clear();
-    QChart* c = chart();
     const bool series = curve.CircuitType == rlc::ctSeries;
     auto value = [&](double y) {
         return QString::fromStdString(rlc::FormatValue(y, 2, format)) +
@@ -101,50 +145,18 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
     const QString exactName = series ? tr("exact half-power points")
                                      : tr("exact points where |Z| = R/√2");
 
-    // An area series does not own its edges; as its children they go with it.
-    auto* band = new QAreaSeries;
-    band->setUpperSeries(new QLineSeries(band));
-    band->setLowerSeries(new QLineSeries(band));
-    band->setObjectName(QStringLiteral("band"));
-    band->upperSeries()->append(Points(curve.Band));
-    band->lowerSeries()->append({{curve.fL, 0}, {curve.fH, 0}});
-    band->setName(tr("program's band, fL to fH"));
-    band->setColor(QColor(70, 130, 220, 70));
-    band->setBorderColor(QColor(40, 90, 170));
-    c->addSeries(band);
-
-    auto* line = new QLineSeries;
-    line->setObjectName(QStringLiteral("curve"));
-    line->append(Points(curve.Samples));
-    line->setName(series ? tr("I(f)") : tr("|Z|(f)"));
-    line->setPen(QPen(QColor(20, 40, 120), 2));
-    c->addSeries(line);
-
-    auto* fr = new QLineSeries;
-    fr->setObjectName(QStringLiteral("fr"));
-    fr->append({{curve.fr, 0}, {curve.AtFr.f, curve.AtFr.y}});
-    fr->setName(tr("fr"));
-    fr->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
-    c->addSeries(fr);
-
-    auto* exact = new QScatterSeries;
-    exact->setObjectName(QStringLiteral("exact"));
-    exact->append(Points({curve.AtExactLow, curve.AtExactHigh}));
-    exact->setName(exactName);
-    exact->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    exact->setMarkerSize(9);
-    exact->setColor(QColor(210, 30, 30));
-    exact->setBorderColor(QColor(120, 0, 0));
-    c->addSeries(exact);
-
-    QCategoryAxis* x = Axis(curve.FrequencyAxis, tr("Frequency f (Hz)"), format);
-    QCategoryAxis* y = Axis(curve.ValueAxis, series ? tr("Current I (A)") : tr("Impedance |Z| (Ω)"), format);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : c->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    band_->upperSeries()->replace(Points(curve.Band));
+    band_->lowerSeries()->replace(QList<QPointF>{{curve.fL, 0}, {curve.fH, 0}});
+    band_->setName(tr("program's band, fL to fH"));
+    line_->replace(Points(curve.Samples));
+    line_->setName(series ? tr("I(f)") : tr("|Z|(f)"));
+    fr_->replace(QList<QPointF>{{curve.fr, 0}, {curve.AtFr.f, curve.AtFr.y}});
+    fr_->setName(tr("fr"));
+    exact_->replace(Points({curve.AtExactLow, curve.AtExactHigh}));
+    exact_->setName(exactName);
+    Refill(x_, curve.FrequencyAxis, tr("Frequency f (Hz)"), format);
+    Refill(y_, curve.ValueAxis, series ? tr("Current I (A)") : tr("Impedance |Z| (Ω)"), format);
+    attach();
 
     note_->setText(
         tr("BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the "

@@ -7,9 +7,13 @@
 
 #include <QWidget>
 
+class QAreaSeries;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLabel;
+class QLineSeries;
+class QScatterSeries;
 
 class TResonanceChart : public QWidget {
     Q_OBJECT
@@ -29,6 +33,16 @@ public:
     QString summary() const;
 
 private:
+    void attach();
+    // The series and axes are made once and only refilled: building them anew costs more
+    // than the rest of the window.
     QChartView* view_ = nullptr;
+    QAreaSeries* band_ = nullptr;
+    QLineSeries* line_ = nullptr;
+    QLineSeries* fr_ = nullptr;
+    QScatterSeries* exact_ = nullptr;
+    QCategoryAxis* x_ = nullptr;
+    QCategoryAxis* y_ = nullptr;
+    bool attached_ = false;
     QLabel* note_ = nullptr;
 };

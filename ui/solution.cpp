@@ -33,7 +33,7 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     chartArea->layout()->addWidget(Chart);
     setTabOrder(tvSteps, Chart);
     setTabOrder(Chart, btClose);
-    showExercise({});
+    render();
 }
 
 void TfSolution::changeEvent(QEvent* event)
@@ -41,9 +41,17 @@ void TfSolution::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && Model) {
         retranslateUi(this);
         tvSteps->setAccessibleName(tr("Worked solution"));
+        Stale = true;
         showExercise(Shown);
     }
     QDialog::changeEvent(event);
+}
+
+void TfSolution::showEvent(QShowEvent* event)
+{
+    if (Stale)
+        render();
+    QDialog::showEvent(event);
 }
 
 QString TfSolution::rightValuesText(int right)
@@ -51,9 +59,31 @@ QString TfSolution::rightValuesText(int right)
     return tr("%1 of %2 right").arg(right).arg(rlc::ValuesToFill);
 }
 
+namespace {
+
+bool SameExercise(const rlc::TExerciseOnScreen& a, const rlc::TExerciseOnScreen& b)
+{
+    return a.Number == b.Number && a.Outcome == b.Outcome && a.CircuitType == b.CircuitType &&
+           a.GivenCase == b.GivenCase && a.Answers == b.Answers && a.Typed == b.Typed &&
+           a.Right == b.Right && a.RightValues == b.RightValues;
+}
+
+} // namespace
+
 void TfSolution::showExercise(const rlc::TExerciseOnScreen& exercise)
 {
+    if (!Stale && SameExercise(exercise, Shown))
+        return;
     Shown = exercise;
+    Stale = true;
+    if (isVisible())
+        render();
+}
+
+void TfSolution::render()
+{
+    Stale = false;
+    const rlc::TExerciseOnScreen& exercise = Shown;
     Model->setExercise(exercise);
     const bool filled = Model->hasSolution();
     if (filled)

@@ -20,7 +20,8 @@ class TfSolution : public QDialog, public Ui::TfSolution {
 public:
     explicit TfSolution(const rlc::TNumberFormat& NumberFormat = {}, QWidget* parent = nullptr);
 
-    // Fills the window for a judged or viewed exercise and empties it for any other.
+    // Fills the window for a judged or viewed exercise and empties it for any other; while
+    // hidden it only remembers the exercise and fills itself when shown.
     void showExercise(const rlc::TExerciseOnScreen& exercise);
     TSolutionModel* model() const { return Model; }
     // How close a judged exercise came: "7 of 11 right", counting the values to fill in.
@@ -30,9 +31,13 @@ public:
 protected:
     // Another language: the same exercise rendered again in its words.
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void render();
+
     rlc::TExerciseOnScreen Shown;
+    bool Stale = true; // Shown is not what the window displays
     rlc::TNumberFormat NumberFormat; // also for the chart's tick labels
     TSolutionModel* Model = nullptr;
     TResonanceChart* Chart = nullptr;

@@ -6,10 +6,12 @@
 #include "judging.h"
 #include "quorvel.h"
 #include "solution.h"
+#include "resonancechart.h"
 #include "solutionmodel.h"
 #include "workedsolution.h"
 
 #include <QAccessible>
+#include <QChart>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -409,6 +411,41 @@ private slots:
     }
 
     // Placed last: closing the main window lets the program end with the solution open.
+    // Hidden, the window does no work for the exercises that pass; shown, it displays the
+    // one on screen, in the same chart series, refilled.
+    void catchesUpWhenShownAndRefillsItsChart()
+    {
+        pose(1, 1);
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(solution->laExercise->text().startsWith(QStringLiteral("Exercise 1:")));
+        const QList<QAbstractSeries*> series = solution->chart()->chart()->series();
+        const QList<QAbstractAxis*> axes = solution->chart()->chart()->axes();
+        QCOMPARE(series.size(), 4);
+
+        solution->btClose->click();
+        pose(2, 2);
+        press();
+        QCOMPARE(window->exerciseOnScreen().Number, 2);
+        QVERIFY2(solution->laExercise->text().startsWith(QStringLiteral("Exercise 1:")),
+                 qPrintable(solution->laExercise->text()));
+
+        QCOMPARE(openSolution(), solution);
+        QVERIFY2(solution->laExercise->text().startsWith(QStringLiteral("Exercise 2:")),
+                 qPrintable(solution->laExercise->text()));
+        QCOMPARE(solution->model()->rowCount(), rlc::PositionCount);
+        QCOMPARE(solution->chart()->chart()->series(), series);
+        QCOMPARE(solution->chart()->chart()->axes(), axes);
+        QVERIFY(solution->chart()->summary().contains(QStringLiteral("parallel")));
+
+        // Visible, it follows at once: empty while the next one is answered.
+        pose();
+        QCOMPARE(solution->model()->rowCount(), 0);
+        QVERIFY(solution->chart()->isEmpty());
+        press();
+        QCOMPARE(solution->chart()->chart()->series(), series);
+    }
+
     void neverKeepsTheProgramRunning()
     {
         pose();

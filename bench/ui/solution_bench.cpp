@@ -1,0 +1,207 @@
+// The Solution window's cost: a Check with the window never opened, hidden and open, each
+// against the least any window must do (setText of fifteen formatted values); and opening
+// the window the first and the second time against a plain table plus chart with the same
+// data. Each measured step is prepared untimed; medians of alternating rounds.
+#include "bench.h"
+
+#include "formatting.h"
+#include "quorvel.h"
+#include "resonancecurve.h"
+#include "solution.h"
+#include "solutionmodel.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Answers every box wrongly and presses Check, or poses the next exercise first.
+void Judge(TfQuorvel& w)
+{
+    while (w.cycleState() != TCycleState::Check)
+        w.btStartClick();
+    for (QLineEdit* e : w.findChildren<QLineEdit*>())
+        if (!e->isReadOnly() && e->objectName().startsWith(QLatin1String("ed")))
+            e->setText(QStringLiteral("-1"));
+}
+
+// A table and a chart with the data of the window's exercise, nothing else.
+struct TAnchor {
+    QWidget window;
+    QStandardItemModel model{15, 6};
+    QTableView* table = new QTableView;
+    QChartView* view = new QChartView;
+    QLineSeries* line = new QLineSeries;
+
+    TAnchor()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(table);
+        layout->addWidget(view);
+        table->setModel(&model);
+        view->chart()->addSeries(line);
+        view->chart()->createDefaultAxes();
+        window.resize(1160, 860);
+    }
+    void fill(const TSolutionModel& from, const QList<QPointF>& points)
+    {
+        for (int r = 0; r < from.rowCount(); ++r)
+            for (int c = 0; c < from.columnCount(); ++c)
+                model.setData(model.index(r, c), from.data(from.index(r, c)));
+        line->replace(points);
+        table->resizeColumnsToContents();
+    }
+};
+
+QList<QPointF> CurveOf(const rlc::TExerciseOnScreen& ex)
+{
+    QList<QPointF> out;
+    for (const rlc::TCurvePoint& p : rlc::ResonanceCurve(ex.CircuitType, ex.Answers).Samples)
+        out.append({p.f, p.y});
+    return out;
+}
+
+// The press alone, or with the painting it asks for (showing a window); the events left
+// by the preparation are handled untimed first.
+double TimedMs(const std::function<void()>& work, bool painted = false)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    if (painted)
+        QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+} // namespace
+
+class SolutionBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void check();
+    void opening();
+
+private:
+    QString previousDir_;
+    rlc::TStdRandomSource random_{20261222};
+};
+
+void SolutionBench::initTestCase()
+{
+    previousDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QUORVEL_DATA_DIR)));
+}
+
+void SolutionBench::cleanupTestCase() { QDir::setCurrent(previousDir_); }
+
+// A Check in three windows against fifteen setText, 201 alternating rounds each.
+void SolutionBench::check()
+{
+    struct TCase {
+        const char* name;
+        std::unique_ptr<TfQuorvel> window;
+    } cases[] = {{"never opened", std::make_unique<TfQuorvel>()},
+                 {"hidden", std::make_unique<TfQuorvel>()},
+                 {"open", std::make_unique<TfQuorvel>()}};
+    for (TCase& c : cases) {
+        c.window->useRandomSource(random_);
+        c.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.window.get()));
+    }
+    for (int i : {1, 2}) {
+        Judge(*cases[i].window);
+        cases[i].window->btStartClick();
+        cases[i].window->mOptionsSolution->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(cases[i].window->solutionWindow()));
+    }
+    cases[1].window->solutionWindow()->hide();
+
+    QList<QLineEdit*> boxes = cases[0].window->findChildren<QLineEdit*>();
+    boxes.resize(15);
+    int set = 0;
+    for (TCase& c : cases) {
+        std::vector<double> subject, anchor;
+        for (int round = 0; round < 201; ++round) {
+            Judge(*c.window);
+            const auto check = [&] { subject.push_back(TimedMs([&] { c.window->btStartClick(); })); };
+            const auto write = [&] {
+                ++set;
+                anchor.push_back(TimedMs([&] {
+                    for (int i = 0; i < boxes.size(); ++i)
+                        boxes[i]->setText(QString::fromStdString(rlc::FormatValue(100.0 * (set % 2 + 1) + i * 1.2345, 2)));
+                }));
+            };
+            if (round % 2) { write(); check(); } else { check(); write(); }
+        }
+        const double s = Median(subject), a = Median(anchor);
+        qInfo("Check, Solution %-12s %8.3f ms, 15 setText %8.3f ms, ratio %.2f", c.name, s, a, s / a);
+    }
+}
+
+// Opening the window, the first time (a new main window each round, prepared untimed) and
+// the second (closed, one more exercise judged), against the anchor shown with the same data.
+void SolutionBench::opening()
+{
+    std::vector<double> first, firstAnchor, second, secondAnchor;
+    for (int round = 0; round < 41; ++round) {
+        auto w = std::make_unique<TfQuorvel>();
+        w->useRandomSource(random_);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        Judge(*w);
+        w->btStartClick();
+        auto anchor = std::make_unique<TAnchor>();
+        TSolutionModel data;
+        data.setExercise(w->exerciseOnScreen());
+        const QList<QPointF> points = CurveOf(w->exerciseOnScreen());
+
+        const auto open = [&](std::vector<double>& into) {
+            into.push_back(TimedMs([&] { w->mOptionsSolution->trigger(); }, true));
+        };
+        const auto openAnchor = [&](std::vector<double>& into) {
+            into.push_back(TimedMs([&] {
+                anchor->fill(data, points);
+                anchor->window.show();
+            }, true));
+        };
+        if (round % 2) { openAnchor(firstAnchor); open(first); } else { open(first); openAnchor(firstAnchor); }
+
+        w->solutionWindow()->hide();
+        anchor->window.hide();
+        Judge(*w);
+        w->btStartClick();
+        data.setExercise(w->exerciseOnScreen());
+        const QList<QPointF> next = CurveOf(w->exerciseOnScreen());
+        const auto reopenAnchor = [&] {
+            secondAnchor.push_back(TimedMs([&] {
+                anchor->fill(data, next);
+                anchor->window.show();
+            }, true));
+        };
+        if (round % 2) { reopenAnchor(); open(second); } else { open(second); reopenAnchor(); }
+    }
+    const double f = Median(first), fa = Median(firstAnchor), s = Median(second), sa = Median(secondAnchor);
+    qInfo("Opening, first  %8.3f ms, table and chart %8.3f ms, ratio %.2f", f, fa, f / fa);
+    qInfo("Opening, second %8.3f ms, table and chart %8.3f ms, ratio %.2f", s, sa, s / sa);
+}
+
+QUORVEL_BENCH_MAIN(SolutionBench)
+#include "solution_bench.moc"
