@@ -7,6 +7,7 @@
 #include "filewrite.h"
 #include "journal.h"
 #include "language.h"
+#include "classbookcommand.h"
 #include "verify.h"
 
 #include <QCommandLineParser>
@@ -117,6 +118,31 @@ QString OnlyValue(const QCommandLineParser& parser, const QCommandLineOption& op
     if (values.size() > 1)
         error = TCommandLine::tr("The option '%1' was given more than once.").arg(Dashed(option));
     return values.value(0);
+}
+
+// --class-book FILE with either --import and its records or --summary alone.
+QString ReadClassBookOptions(const QCommandLineParser& parser, const QCommandLineOption& classBook,
+                             const QCommandLineOption& import, const QCommandLineOption& summary, TCommandLine& options)
+{
+    QString error;
+    options.ClassBook = OnlyValue(parser, classBook, error);
+    if (!error.isEmpty())
+        return error;
+    if (options.ClassBook.isEmpty() || parser.isSet(import) == parser.isSet(summary))
+        return TCommandLine::tr("The option '--class-book FILE' needs either '--import RECORD...' or '--summary'.");
+    if (parser.isSet(summary)) {
+        if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+            return TCommandLine::tr("Unexpected argument '%1'.").arg(WithControlPictures(extra.first()));
+        options.Summary = true;
+    } else {
+        for (const QString& path : parser.positionalArguments())
+            options.Import << QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        if (options.Import.isEmpty())
+            return TCommandLine::tr("The option '--import' needs at least one record file or folder.");
+    }
+    // Resolved once, so the files are where the user was when typing their names.
+    options.ClassBook = QDir::cleanPath(QDir::current().absoluteFilePath(options.ClassBook));
+    return {};
 }
 
 std::optional<rlc::TAssignmentCircuits> CircuitsOf(const QString& word)
@@ -291,7 +317,14 @@ QString UsageText()
         "Every judged or viewed exercise is written at once to a journal in\n"
         "%1\n"
         "(journals last written more than 30 days ago are removed at start-up).\n")
-        .arg(JournalFolderText(), LanguageCodes());
+               .arg(JournalFolderText(), LanguageCodes()) +
+           TCommandLine::tr(
+               "\n"
+               "  --class-book FILE --import RECORD...\n"
+               "                 Verify the records and put them into the class book FILE; a\n"
+               "                 folder gives its records. Exit status as for --verify.\n"
+               "  --class-book FILE --summary\n"
+               "                 Print the class book's figures per student as CSV.\n");
 }
 
 QString VersionText() { return QStringLiteral("quorvel " QUORVEL_VERSION "\n"); }
@@ -315,10 +348,16 @@ TParseResult ParseCommandLine(const QStringList& arguments)
 
     const QCommandLineOption verify(QStringLiteral("verify"));
     parser.addOption(verify);
+    const QCommandLineOption classBook(QStringLiteral("class-book"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption import(QStringLiteral("import"));
+    const QCommandLineOption summary(QStringLiteral("summary"));
+    for (const QCommandLineOption* o : {&classBook, &import, &summary})
+        parser.addOption(*o);
 
     TParseResult result;
     result.Error = OptionTakenAsValue(arguments, {&seed, &language, &assignment.Count, &assignment.Circuits,
-                                                  &assignment.Code, &assignment.Worksheet, &assignment.Answers});
+                                                  &assignment.Code, &assignment.Worksheet, &assignment.Answers,
+                                                  &classBook});
     if (!result.Error.isEmpty())
         return result;
     if (!parser.parse(arguments)) {
@@ -326,7 +365,17 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         return result;
     }
     TCommandLine options;
-    if (parser.isSet(verify)) {
+    if (parser.isSet(classBook) || parser.isSet(import) || parser.isSet(summary)) {
+        result.Error = ReadClassBookOptions(parser, classBook, import, summary, options);
+        if (!result.Error.isEmpty())
+            return result;
+        for (const QCommandLineOption* other : {&verify, &seed, &assignment.Make, &assignment.Code})
+            if (parser.isSet(*other)) {
+                result.Error = TCommandLine::tr("The options '--class-book' and '%1' cannot be used together.")
+                                   .arg(Dashed(*other));
+                return result;
+            }
+    } else if (parser.isSet(verify)) {
         options.Verify = parser.positionalArguments();
         if (options.Verify.isEmpty()) {
             result.Error = TCommandLine::tr("The option '--verify' needs at least one record file.");
@@ -381,7 +430,7 @@ TParseResult ParseCommandLine(const QStringList& arguments)
 bool EndsBeforeStart(const TParseResult& parsed)
 {
     return !parsed.Options || parsed.Options->Help || parsed.Options->Version || parsed.Options->MakeAssignment ||
-           !parsed.Options->Verify.isEmpty();
+           !parsed.Options->Verify.isEmpty() || !parsed.Options->ClassBook.isEmpty();
 }
 
 std::optional<int> HandleCommandLine(const TParseResult& parsed)
@@ -399,5 +448,7 @@ std::optional<int> HandleCommandLine(const TParseResult& parsed)
         return PrintResult(QString::fromStdString(rlc::EncodeAssignment(*made)) + QLatin1Char('\n'));
     if (!parsed.Options->Verify.isEmpty())
         return VerifyRecordFiles(parsed.Options->Verify);
+    if (!parsed.Options->ClassBook.isEmpty())
+        return RunClassBook(*parsed.Options);
     return std::nullopt;
 }

@@ -19,6 +19,9 @@ struct TCommandLine {
     std::optional<rlc::TAssignment> Assignment;     // --assignment CODE
     QString Language;                               // --language CODE, checked; empty when not given
     QStringList Verify;                             // --verify FILE…: the records to check
+    QString ClassBook;                              // --class-book FILE
+    QStringList Import;                             // --import RECORD…: into the class book
+    bool Summary = false;                           // --summary: the class book's figures
     // --worksheet FILE, --answers FILE: the pages of --assignment's code, written without a
     // window; absolute, resolved against the folder the program started in.
     QString Worksheet;
