@@ -79,6 +79,70 @@ Die Aufzeichnung Ihrer Arbeit für Ihre Lehrkraft speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TClassBookCommandWords</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1: imported; new rows: %2, already in the book: %3</source>
+        <translation>%1: übernommen; neue Zeilen: %2, schon in der Klassenübersicht: %3</translation>
+    </message>
+    <message>
+        <source>; edited rows, marked and not counted as right: %1</source>
+        <translation>; veränderte Zeilen, markiert und nicht als richtig gezählt: %1</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel: Schreibfehler: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookWords</name>
+    <message>
+        <source>The class book %1 is busy: another program is writing to it. Try again when it is done.</source>
+        <translation>Die Klassenübersicht %1 ist belegt: Ein anderes Programm schreibt gerade hinein. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The class book %1 cannot be used: %2</source>
+        <translation>Die Klassenübersicht %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The class book %1 lies on a network file system (%2), where its locking cannot be trusted. Keep the book on a local disk; to use a shared drive, collect the records there and import the folder.</source>
+        <translation>Die Klassenübersicht %1 liegt auf einem Netzwerk-Dateisystem (%2), dessen Sperren nicht verlässlich sind. Legen Sie sie auf eine lokale Platte; um ein geteiltes Laufwerk zu nutzen, sammeln Sie die Aufzeichnungen dort und übernehmen Sie den Ordner.</translation>
+    </message>
+    <message>
+        <source>The class book %1 is no regular file.</source>
+        <translation>Die Klassenübersicht %1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The folder of the class book %1 cannot be made.</source>
+        <translation>Der Ordner der Klassenübersicht %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The class book needs Qt&apos;s SQLite driver (package libqt6sql6-sqlite).</source>
+        <translation>Die Klassenübersicht braucht den SQLite-Treiber von Qt (Paket libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>The file %1 is no class book.</source>
+        <translation>Die Datei %1 ist keine Klassenübersicht.</translation>
+    </message>
+    <message>
+        <source>The class book %1 was written by a newer version of the program (layout %2; this one reads up to %3). It is left unchanged.</source>
+        <translation>Die Klassenübersicht %1 stammt von einer neueren Version des Programms (Aufbau %2; diese liest bis %3). Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -227,6 +291,35 @@ wurden, werden beim Start entfernt).
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--class-book FILE&apos; needs either &apos;--import RECORD...&apos; or &apos;--summary&apos;.</source>
+        <translation>Die Option &apos;--class-book FILE&apos; braucht entweder &apos;--import RECORD...&apos; oder &apos;--summary&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--import&apos; needs at least one record file or folder.</source>
+        <translation>Die Option &apos;--import&apos; braucht mindestens eine Datei einer Aufzeichnung oder einen Ordner.</translation>
+    </message>
+    <message>
+        <source>
+  --class-book FILE --import RECORD...
+                 Verify the records and put them into the class book FILE; a
+                 folder gives its records. Exit status as for --verify.
+  --class-book FILE --summary
+                 Print the class book&apos;s figures per student as CSV.
+</source>
+        <translation>
+  --class-book FILE --import RECORD...
+                 Die Aufzeichnungen prüfen und in die Klassenübersicht FILE
+                 übernehmen; ein Ordner gibt seine Aufzeichnungen. Rückgabewert wie
+                 bei --verify.
+  --class-book FILE --summary
+                 Die Zahlen der Klassenübersicht je Schüler als CSV ausgeben.
+</translation>
+    </message>
+    <message>
+        <source>The options &apos;--class-book&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Die Optionen &apos;--class-book&apos; und &apos;%1&apos; können nicht zusammen verwendet werden.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,70 @@ Save the record of your work for your teacher?</source>
     </message>
 </context>
 <context>
+    <name>TClassBookCommandWords</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: rechazado: %2</translation>
+    </message>
+    <message>
+        <source>%1: imported; new rows: %2, already in the book: %3</source>
+        <translation>%1: importado; filas nuevas: %2, ya en el registro de clase: %3</translation>
+    </message>
+    <message>
+        <source>; edited rows, marked and not counted as right: %1</source>
+        <translation>; filas modificadas, marcadas y no contadas como correctas: %1</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel: error de escritura: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookWords</name>
+    <message>
+        <source>The class book %1 is busy: another program is writing to it. Try again when it is done.</source>
+        <translation>El registro de clase %1 está ocupado: otro programa está escribiendo en él. Inténtelo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>The class book %1 cannot be used: %2</source>
+        <translation>El registro de clase %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>The class book %1 lies on a network file system (%2), where its locking cannot be trusted. Keep the book on a local disk; to use a shared drive, collect the records there and import the folder.</source>
+        <translation>El registro de clase %1 está en un sistema de archivos de red (%2), cuyo bloqueo no es fiable. Guárdelo en un disco local; para usar una unidad compartida, reúna allí los registros e importe la carpeta.</translation>
+    </message>
+    <message>
+        <source>The class book %1 is no regular file.</source>
+        <translation>El registro de clase %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The folder of the class book %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta del registro de clase %1.</translation>
+    </message>
+    <message>
+        <source>The class book needs Qt&apos;s SQLite driver (package libqt6sql6-sqlite).</source>
+        <translation>El registro de clase necesita el controlador SQLite de Qt (paquete libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>The file %1 is no class book.</source>
+        <translation>El archivo %1 no es un registro de clase.</translation>
+    </message>
+    <message>
+        <source>The class book %1 was written by a newer version of the program (layout %2; this one reads up to %3). It is left unchanged.</source>
+        <translation>El registro de clase %1 lo escribió una versión más reciente del programa (formato %2; esta lee hasta %3). Se deja sin cambios.</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>write error: %1</source>
@@ -226,6 +290,34 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>The option &apos;--class-book FILE&apos; needs either &apos;--import RECORD...&apos; or &apos;--summary&apos;.</source>
+        <translation>La opción &apos;--class-book FILE&apos; necesita &apos;--import RECORD...&apos; o &apos;--summary&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--import&apos; needs at least one record file or folder.</source>
+        <translation>La opción &apos;--import&apos; necesita al menos un archivo de registro o una carpeta.</translation>
+    </message>
+    <message>
+        <source>
+  --class-book FILE --import RECORD...
+                 Verify the records and put them into the class book FILE; a
+                 folder gives its records. Exit status as for --verify.
+  --class-book FILE --summary
+                 Print the class book&apos;s figures per student as CSV.
+</source>
+        <translation>
+  --class-book FILE --import RECORD...
+                 Comprobar los registros y guardarlos en el registro de clase FILE;
+                 una carpeta aporta sus registros. Código de salida como en --verify.
+  --class-book FILE --summary
+                 Mostrar las cifras del registro de clase por alumno en CSV.
+</translation>
+    </message>
+    <message>
+        <source>The options &apos;--class-book&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Las opciones &apos;--class-book&apos; y &apos;%1&apos; no se pueden usar juntas.</translation>
     </message>
 </context>
 <context>

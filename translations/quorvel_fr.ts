@@ -79,6 +79,70 @@ Enregistrer le relevé de votre travail pour votre enseignant&#xa0;?</translatio
     </message>
 </context>
 <context>
+    <name>TClassBookCommandWords</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1 : illisible : %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1 : refusé : %2</translation>
+    </message>
+    <message>
+        <source>%1: imported; new rows: %2, already in the book: %3</source>
+        <translation>%1 : importé ; nouvelles lignes : %2, déjà dans le suivi de classe : %3</translation>
+    </message>
+    <message>
+        <source>; edited rows, marked and not counted as right: %1</source>
+        <translation> ; lignes modifiées, marquées et non comptées comme justes : %1</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel : erreur d&apos;écriture : %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookWords</name>
+    <message>
+        <source>The class book %1 is busy: another program is writing to it. Try again when it is done.</source>
+        <translation>Le suivi de classe %1 est occupé : un autre programme y écrit. Réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>The class book %1 cannot be used: %2</source>
+        <translation>Le suivi de classe %1 ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>The class book %1 lies on a network file system (%2), where its locking cannot be trusted. Keep the book on a local disk; to use a shared drive, collect the records there and import the folder.</source>
+        <translation>Le suivi de classe %1 se trouve sur un système de fichiers réseau (%2), dont le verrouillage n&apos;est pas fiable. Gardez-le sur un disque local ; pour un lecteur partagé, rassemblez-y les relevés et importez le dossier.</translation>
+    </message>
+    <message>
+        <source>The class book %1 is no regular file.</source>
+        <translation>Le suivi de classe %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The folder of the class book %1 cannot be made.</source>
+        <translation>Le dossier du suivi de classe %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The class book needs Qt&apos;s SQLite driver (package libqt6sql6-sqlite).</source>
+        <translation>Le suivi de classe a besoin du pilote SQLite de Qt (paquet libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>The file %1 is no class book.</source>
+        <translation>Le fichier %1 n&apos;est pas un suivi de classe.</translation>
+    </message>
+    <message>
+        <source>The class book %1 was written by a newer version of the program (layout %2; this one reads up to %3). It is left unchanged.</source>
+        <translation>Le suivi de classe %1 a été écrit par une version plus récente du programme (format %2 ; celle-ci lit jusqu&apos;à %3). Il reste inchangé.</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>write error: %1</source>
@@ -227,6 +291,34 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The option &apos;--class-book FILE&apos; needs either &apos;--import RECORD...&apos; or &apos;--summary&apos;.</source>
+        <translation>L&apos;option &apos;--class-book FILE&apos; demande soit &apos;--import RECORD...&apos;, soit &apos;--summary&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--import&apos; needs at least one record file or folder.</source>
+        <translation>L&apos;option &apos;--import&apos; demande au moins un fichier de relevé ou un dossier.</translation>
+    </message>
+    <message>
+        <source>
+  --class-book FILE --import RECORD...
+                 Verify the records and put them into the class book FILE; a
+                 folder gives its records. Exit status as for --verify.
+  --class-book FILE --summary
+                 Print the class book&apos;s figures per student as CSV.
+</source>
+        <translation>
+  --class-book FILE --import RECORD...
+                 Vérifier les relevés et les verser dans le suivi de classe FILE ;
+                 un dossier donne ses relevés. Code de sortie comme pour --verify.
+  --class-book FILE --summary
+                 Afficher les chiffres du suivi de classe par élève en CSV.
+</translation>
+    </message>
+    <message>
+        <source>The options &apos;--class-book&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>Les options &apos;--class-book&apos; et &apos;%1&apos; ne peuvent pas être utilisées ensemble.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,70 @@ Het verslag van je werk voor je docent opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>TClassBookCommandWords</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: niet leesbaar: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>%1: imported; new rows: %2, already in the book: %3</source>
+        <translation>%1: ingelezen; nieuwe regels: %2, al in het klassenoverzicht: %3</translation>
+    </message>
+    <message>
+        <source>; edited rows, marked and not counted as right: %1</source>
+        <translation>; gewijzigde regels, gemarkeerd en niet als goed geteld: %1</translation>
+    </message>
+    <message>
+        <source>quorvel: write error: %1
+</source>
+        <translation>quorvel: schrijffout: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookWords</name>
+    <message>
+        <source>The class book %1 is busy: another program is writing to it. Try again when it is done.</source>
+        <translation>Het klassenoverzicht %1 is bezet: een ander programma schrijft erin. Probeer het opnieuw als het klaar is.</translation>
+    </message>
+    <message>
+        <source>The class book %1 cannot be used: %2</source>
+        <translation>Het klassenoverzicht %1 kan niet worden gebruikt: %2</translation>
+    </message>
+    <message>
+        <source>The class book %1 lies on a network file system (%2), where its locking cannot be trusted. Keep the book on a local disk; to use a shared drive, collect the records there and import the folder.</source>
+        <translation>Het klassenoverzicht %1 staat op een netwerkbestandssysteem (%2), waarvan de vergrendeling niet betrouwbaar is. Bewaar het op een lokale schijf; verzamel voor een gedeelde schijf de verslagen daar en lees de map in.</translation>
+    </message>
+    <message>
+        <source>The class book %1 is no regular file.</source>
+        <translation>Het klassenoverzicht %1 is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The folder of the class book %1 cannot be made.</source>
+        <translation>De map van het klassenoverzicht %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The class book needs Qt&apos;s SQLite driver (package libqt6sql6-sqlite).</source>
+        <translation>Het klassenoverzicht heeft het SQLite-stuurprogramma van Qt nodig (pakket libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>The file %1 is no class book.</source>
+        <translation>Het bestand %1 is geen klassenoverzicht.</translation>
+    </message>
+    <message>
+        <source>The class book %1 was written by a newer version of the program (layout %2; this one reads up to %3). It is left unchanged.</source>
+        <translation>Het klassenoverzicht %1 is geschreven door een nieuwere versie van het programma (indeling %2; deze leest tot %3). Het blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>write error: %1</source>
@@ -227,6 +291,34 @@ het starten verwijderd).
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--class-book FILE&apos; needs either &apos;--import RECORD...&apos; or &apos;--summary&apos;.</source>
+        <translation>De optie &apos;--class-book FILE&apos; heeft &apos;--import RECORD...&apos; of &apos;--summary&apos; nodig.</translation>
+    </message>
+    <message>
+        <source>The option &apos;--import&apos; needs at least one record file or folder.</source>
+        <translation>De optie &apos;--import&apos; heeft minstens één verslagbestand of map nodig.</translation>
+    </message>
+    <message>
+        <source>
+  --class-book FILE --import RECORD...
+                 Verify the records and put them into the class book FILE; a
+                 folder gives its records. Exit status as for --verify.
+  --class-book FILE --summary
+                 Print the class book&apos;s figures per student as CSV.
+</source>
+        <translation>
+  --class-book FILE --import RECORD...
+                 De verslagen controleren en in het klassenoverzicht FILE opnemen;
+                 een map geeft zijn verslagen. Afsluitstatus als bij --verify.
+  --class-book FILE --summary
+                 De cijfers van het klassenoverzicht per leerling als CSV tonen.
+</translation>
+    </message>
+    <message>
+        <source>The options &apos;--class-book&apos; and &apos;%1&apos; cannot be used together.</source>
+        <translation>De opties &apos;--class-book&apos; en &apos;%1&apos; kunnen niet samen worden gebruikt.</translation>
     </message>
 </context>
 <context>

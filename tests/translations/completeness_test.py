@@ -69,7 +69,7 @@ def main():
     if not ts_files:
         print("no .ts files found")
         return 1
-    sources = [str(p) for folder in ("ui", "app") for pattern in ("*.cpp", "*.h", "*.ui")
+    sources = [str(p) for folder in ("ui", "app", "classbook") for pattern in ("*.cpp", "*.h", "*.ui")
                for p in sorted((source_dir / folder).glob(pattern))]
     problems = []
     for ts in ts_files:
