@@ -104,6 +104,7 @@ TResonanceCurve ResonanceCurve(TCircuitType CircuitType, const TAnswers& Answers
     c.fL = Answers[posFL];
     c.fH = Answers[posFH];
     c.Peak = CircuitType == ctSeries ? Answers[posVS] / Answers[posR] : Answers[posR];
+    c.HalfPower = c.Peak / std::sqrt(2.0);
     ExactBandEdges(c.fr, c.BW, c.ExactLow, c.ExactHigh);
     c.ExactShift = c.ExactLow - c.fL;
     c.Shift = (c.BW * c.BW) / (8 * c.fr);

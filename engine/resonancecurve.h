@@ -26,6 +26,7 @@ struct TResonanceCurve {
     // What the exercise holds: the program's fr, BW, fL = fr − BW/2 and fH = fr + BW/2.
     double fr = 0, BW = 0, fL = 0, fH = 0;
     double Peak = 0; // VS ÷ R (series) or R (parallel): the curve's value at fr
+    double HalfPower = 0; // Peak ÷ √2, the level of the exact points: 3 dB below the peak
     // Where the curve truly falls to Peak/√2: √(fr² + (BW/2)²) ∓ BW/2.
     double ExactLow = 0, ExactHigh = 0;
     // How far the exact points lie above fL and fH: ExactLow − fL, and to first order in

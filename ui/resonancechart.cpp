@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
@@ -39,6 +40,70 @@ void Refill(QCategoryAxis* a, const rlc::TCurveAxis& axis, const QString& title,
         a->append(QString::fromStdString(rlc::FormatValue(tick, axis.Decimals, format)), tick);
 }
 
+// A text at a point of the plot: a series of one invisible point whose label is the text.
+QScatterSeries* MakeLabel(QObject* parent, const QString& name, const QColor& color)
+{
+    auto* label = new QScatterSeries(parent);
+    label->setObjectName(name);
+    label->setMarkerSize(1);
+    label->setColor(Qt::transparent);
+    label->setBorderColor(Qt::transparent);
+    label->setPointLabelsVisible(true);
+    label->setPointLabelsClipping(false);
+    label->setPointLabelsColor(color);
+    return label;
+}
+
+void SetLabel(QScatterSeries* label, QPointF at, const QString& text)
+{
+    label->replace(QList<QPointF>{at});
+    // No placeholder: the text is FormatValue's, never Qt's own rendering of the number.
+    label->setPointLabelsFormat(QString(text).replace(QLatin1Char('@'), QString()));
+}
+
+// A dashed line from the axis up to the curve, named by its symbol.
+QLineSeries* MakeMark(QObject* parent, const QString& name, qreal width)
+{
+    auto* mark = new QLineSeries(parent);
+    mark->setObjectName(name);
+    mark->setName(name);
+    mark->setPen(QPen(QColor(90, 90, 90), width, Qt::DashLine));
+    return mark;
+}
+
+void SetMark(QLineSeries* mark, const rlc::TCurvePoint& at)
+{
+    mark->replace(QList<QPointF>{{at.f, 0}, {at.f, at.y}});
+}
+
+// The share of the axis that one label of the judged values needs on a chart as wide as the
+// Solution window's.
+constexpr double LabelShare = 0.11;
+
+// fL, fr and fH at their judged values, above the plot where the dashed lines meet it. Where
+// the band is too narrow for three labels, one label at fr names all three.
+void RefillJudged(QCategoryAxis* axis, const rlc::TResonanceCurve& curve, const rlc::TNumberFormat& format)
+{
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    axis->setRange(0, curve.FrequencyAxis.Max);
+    axis->setStartValue(0);
+    auto label = [&](const char* symbol, double f) {
+        return QString::fromLatin1(symbol) + QStringLiteral(" = ") +
+               QString::fromStdString(rlc::FormatValue(f, 2, format));
+    };
+    const double room = curve.FrequencyAxis.Max * LabelShare;
+    if (curve.fr - curve.fL >= room && curve.fH - curve.fr >= room) {
+        axis->append(label("fL", curve.fL), curve.fL);
+        axis->append(label("fr", curve.fr), curve.fr);
+        axis->append(label("fH", curve.fH), curve.fH);
+    } else {
+        axis->append(label("fL", curve.fL) + QStringLiteral(", ") + label("fr", curve.fr) +
+                         QStringLiteral(", ") + label("fH", curve.fH),
+                     curve.fr);
+    }
+}
+
 } // namespace
 
 TResonanceChart::TResonanceChart(QWidget* parent) : QWidget(parent)
@@ -63,19 +128,27 @@ TResonanceChart::TResonanceChart(QWidget* parent) : QWidget(parent)
     line_ = new QLineSeries(this);
     line_->setObjectName(QStringLiteral("curve"));
     line_->setPen(QPen(QColor(20, 40, 120), 2));
-    fr_ = new QLineSeries(this);
-    fr_->setObjectName(QStringLiteral("fr"));
-    fr_->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+    fr_ = MakeMark(this, QStringLiteral("fr"), 1.5);
+    fL_ = MakeMark(this, QStringLiteral("fL"), 1);
+    fH_ = MakeMark(this, QStringLiteral("fH"), 1);
+    level_ = new QLineSeries(this);
+    level_->setObjectName(QStringLiteral("halfPower"));
+    level_->setPen(QPen(QColor(210, 30, 30), 1, Qt::DotLine));
+    levelLabel_ = MakeLabel(this, QStringLiteral("halfPowerLabel"), QColor(150, 0, 0));
     exact_ = new QScatterSeries(this);
     exact_->setObjectName(QStringLiteral("exact"));
     exact_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     exact_->setMarkerSize(9);
     exact_->setColor(QColor(210, 30, 30));
     exact_->setBorderColor(QColor(120, 0, 0));
-    for (QCategoryAxis** axis : {&x_, &y_}) {
+    lowLabel_ = MakeLabel(this, QStringLiteral("exactLowLabel"), QColor(150, 0, 0));
+    highLabel_ = MakeLabel(this, QStringLiteral("exactHighLabel"), QColor(150, 0, 0));
+    for (QCategoryAxis** axis : {&x_, &y_, &judged_}) {
         *axis = new QCategoryAxis(this);
         (*axis)->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     }
+    judged_->setObjectName(QStringLiteral("judged"));
+    judged_->setGridLineVisible(false);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("laCurveNote"));
@@ -99,19 +172,30 @@ QString TResonanceChart::note() const { return note_->text(); }
 QString TResonanceChart::summary() const { return view_->accessibleDescription(); }
 bool TResonanceChart::isEmpty() const { return chart()->series().isEmpty(); }
 
+QList<QAbstractSeries*> TResonanceChart::allSeries() const
+{
+    // In drawing order: the labels above what they name.
+    return {band_, line_, fr_, fL_, fH_, level_, levelLabel_, exact_, lowLabel_, highLabel_};
+}
+
 void TResonanceChart::attach()
 {
     if (attached_)
         return;
     QChart* c = chart();
-    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{band_, line_, fr_, exact_})
+    for (QAbstractSeries* s : allSeries())
         c->addSeries(s);
     c->addAxis(x_, Qt::AlignBottom);
     c->addAxis(y_, Qt::AlignLeft);
+    c->addAxis(judged_, Qt::AlignTop);
     for (QAbstractSeries* s : c->series()) {
         s->attachAxis(x_);
         s->attachAxis(y_);
     }
+    // The legend names what is drawn; fL and fH are drawn like fr, the labels are text.
+    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{fL_, fH_, levelLabel_, lowLabel_, highLabel_})
+        for (QLegendMarker* marker : c->legend()->markers(s))
+            marker->setVisible(false);
     attached_ = true;
 }
 
@@ -120,11 +204,11 @@ void TResonanceChart::clear()
     if (attached_) {
         // Detached, not deleted: the next exercise refills the same ones.
         QChart* c = chart();
-        for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{band_, line_, fr_, exact_}) {
+        for (QAbstractSeries* s : allSeries()) {
             c->removeSeries(s);
             s->setParent(this);
         }
-        for (QCategoryAxis* a : {x_, y_}) {
+        for (QCategoryAxis* a : {x_, y_, judged_}) {
             c->removeAxis(a);
             a->setParent(this);
         }
@@ -150,12 +234,22 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
     band_->setName(tr("program's band, fL to fH"));
     line_->replace(Points(curve.Samples));
     line_->setName(series ? tr("I(f)") : tr("|Z|(f)"));
-    fr_->replace(QList<QPointF>{{curve.fr, 0}, {curve.AtFr.f, curve.AtFr.y}});
-    fr_->setName(tr("fr"));
+    SetMark(fr_, curve.AtFr);
+    SetMark(fL_, curve.AtFL);
+    SetMark(fH_, curve.AtFH);
+    // The level of the exact points, across the plot.
+    const QString minus3dB = tr("−3 dB");
+    level_->replace(QList<QPointF>{{0, curve.HalfPower}, {curve.FrequencyAxis.Max, curve.HalfPower}});
+    level_->setName(tr("%1, peak ÷ √2").arg(minus3dB));
+    SetLabel(levelLabel_, {curve.FrequencyAxis.Max * 0.02, curve.HalfPower}, minus3dB);
     exact_->replace(Points({curve.AtExactLow, curve.AtExactHigh}));
     exact_->setName(exactName);
+    SetLabel(lowLabel_, {curve.AtExactLow.f, curve.AtExactLow.y}, Hz(curve.ExactLow, format));
+    SetLabel(highLabel_, {curve.AtExactHigh.f, curve.AtExactHigh.y}, Hz(curve.ExactHigh, format));
     Refill(x_, curve.FrequencyAxis, tr("Frequency f (Hz)"), format);
     Refill(y_, curve.ValueAxis, series ? tr("Current I (A)") : tr("Impedance |Z| (Ω)"), format);
+    RefillJudged(judged_, curve, format);
+    judged_->setTitleText(tr("Judged values (Hz)"));
     attach();
 
     note_->setText(
@@ -167,9 +261,12 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
 
     view_->setAccessibleDescription(
         tr("Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program's band "
-           "runs from fL = %5 to fH = %6; the %7 are at %8 and %9.")
+           "runs from fL = %5 to fH = %6; fL, fr and fH are marked with these values on the "
+           "frequency axis above the plot. The %7 are labelled at %8 and %9, on the −3 dB line "
+           "at %10, the peak ÷ √2.")
             .arg(series ? tr("series") : tr("parallel"), series ? tr("current") : tr("impedance"),
                  value(curve.Peak), Hz(curve.fr, format), Hz(curve.fL, format),
                  Hz(curve.fH, format), exactName, Hz(curve.ExactLow, format),
-                 Hz(curve.ExactHigh, format)));
+                 Hz(curve.ExactHigh, format))
+            .arg(value(curve.HalfPower)));
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QAbstractSeries;
 class QAreaSeries;
 class QCategoryAxis;
 class QChart;
@@ -34,15 +35,23 @@ public:
 
 private:
     void attach();
+    QList<QAbstractSeries*> allSeries() const;
     // The series and axes are made once and only refilled: building them anew costs more
     // than the rest of the window.
     QChartView* view_ = nullptr;
     QAreaSeries* band_ = nullptr;
     QLineSeries* line_ = nullptr;
     QLineSeries* fr_ = nullptr;
+    QLineSeries* fL_ = nullptr;
+    QLineSeries* fH_ = nullptr;
+    QLineSeries* level_ = nullptr; // −3 dB, through the exact points
+    QScatterSeries* levelLabel_ = nullptr;
     QScatterSeries* exact_ = nullptr;
+    QScatterSeries* lowLabel_ = nullptr;
+    QScatterSeries* highLabel_ = nullptr;
     QCategoryAxis* x_ = nullptr;
     QCategoryAxis* y_ = nullptr;
+    QCategoryAxis* judged_ = nullptr; // fL, fr and fH above the plot
     bool attached_ = false;
     QLabel* note_ = nullptr;
 };

@@ -79,6 +79,8 @@ TEST_P(SeededCurves, ExactPointsLieAtOneOverRootTwoOfThePeakAndSpanTheBandwidth)
     for (const Generated& g : exercises) {
         const TResonanceCurve c = ResonanceCurve(g.type, g.answers);
         const double level = c.Peak / std::sqrt(2.0);
+        // The −3 dB line the chart draws runs through both.
+        ASSERT_EQ(c.HalfPower, level);
         ASSERT_LE(Relative(c.AtExactLow.y, level), 1e-9) << Describe(g);
         ASSERT_LE(Relative(c.AtExactHigh.y, level), 1e-9) << Describe(g);
         ASSERT_LE(Relative(c.ExactHigh - c.ExactLow, g.answers[posBW]), 1e-9) << Describe(g);

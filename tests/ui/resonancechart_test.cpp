@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTest>
@@ -42,8 +43,14 @@ QStringList Labels(QAbstractAxis* axis)
 
 QAbstractAxis* AxisAt(QChart* chart, Qt::Alignment where)
 {
-    const auto axes = chart->axes(where == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical);
-    return axes.size() == 1 ? axes.front() : nullptr;
+    QAbstractAxis* found = nullptr;
+    for (QAbstractAxis* axis : chart->axes())
+        if (axis->alignment() == where) {
+            if (found)
+                return nullptr;
+            found = axis;
+        }
+    return found;
 }
 
 } // namespace
@@ -65,13 +72,15 @@ private slots:
             << QStringList{"exact half-power points are at 57.05 Hz and 88.89 Hz",
                            "shifted up by 1.76 Hz (about BW² ÷ (8·fr) = 1.78 Hz)."}
             << QStringList{"series circuit", "current peaks at 1 A", "fr = 71.21 Hz",
-                           "fL = 55.29 Hz", "fH = 87.14 Hz", "57.05 Hz and 88.89 Hz"};
+                           "fL = 55.29 Hz", "fH = 87.14 Hz", "marked with these values on the frequency axis",
+                           "labelled at 57.05 Hz and 88.89 Hz", "on the −3 dB line at 0.71 A"};
         QTest::newRow("parallel, comma") << int(rlc::ctParallel) << "," << "Impedance |Z| (Ω)"
             << "exact points where |Z| = R/√2"
             << QStringList{"exact points where |Z| = R/√2 are at 63,69 Hz and 79,62 Hz",
                            "shifted up by 0,44 Hz (about BW² ÷ (8·fr) = 0,45 Hz)."}
             << QStringList{"parallel circuit", "impedance peaks at 1000 Ω", "fr = 71,21 Hz",
-                           "fL = 63,25 Hz", "fH = 79,17 Hz", "63,69 Hz and 79,62 Hz"};
+                           "fL = 63,25 Hz", "fH = 79,17 Hz", "labelled at 63,69 Hz and 79,62 Hz",
+                           "on the −3 dB line at 707,11 Ω"};
     }
 
     void drawsTheEnginesNumbers()
@@ -133,6 +142,49 @@ private slots:
         }
         QVERIFY(Labels(y).join(' ').contains(separator) || curve.ValueAxis.Decimals == 0);
 
+        // The −3 dB line across the plot at the level of the exact points, labelled.
+        auto* level = SeriesNamed<QLineSeries>(c, "halfPower");
+        QVERIFY(level);
+        QCOMPARE(level->points(), (QList<QPointF>{{0, curve.HalfPower}, {curve.FrequencyAxis.Max, curve.HalfPower}}));
+        QVERIFY(level->name().startsWith(QStringLiteral("−3 dB")));
+        auto* levelLabel = SeriesNamed<QScatterSeries>(c, "halfPowerLabel");
+        QVERIFY(levelLabel && levelLabel->pointLabelsVisible());
+        QCOMPARE(levelLabel->pointLabelsFormat(), QStringLiteral("−3 dB"));
+        QCOMPARE(levelLabel->at(0).y(), curve.HalfPower);
+        // The exact points labelled with their values, as FormatValue writes them.
+        const auto hz = [&](double f) { return QString::fromStdString(rlc::FormatValue(f, 2, format)) + " Hz"; };
+        for (auto [name, point] : {std::pair{"exactLowLabel", curve.AtExactLow}, std::pair{"exactHighLabel", curve.AtExactHigh}}) {
+            auto* label = SeriesNamed<QScatterSeries>(c, name);
+            QVERIFY(label && label->pointLabelsVisible());
+            QCOMPARE(label->at(0), QPointF(point.f, point.y));
+            QCOMPARE(label->pointLabelsFormat(), hz(point.f));
+            // Out of the legend, which names only what is drawn.
+            for (QLegendMarker* marker : c->legend()->markers(label))
+                QVERIFY(!marker->isVisible());
+        }
+        // fL and fH marked like fr, with dashed lines up to the curve.
+        for (auto [name, point] : {std::pair{"fL", curve.AtFL}, std::pair{"fH", curve.AtFH}}) {
+            auto* mark = SeriesNamed<QLineSeries>(c, name);
+            QVERIFY(mark);
+            QCOMPARE(mark->points(), (QList<QPointF>{{point.f, 0}, {point.f, point.y}}));
+        }
+        // fr, fL and fH on the frequency axis above the plot, at their judged values.
+        auto* judged = qobject_cast<QCategoryAxis*>(AxisAt(c, Qt::AlignTop));
+        QVERIFY(judged);
+        QCOMPARE(judged->min(), 0.0);
+        QCOMPARE(judged->max(), curve.FrequencyAxis.Max);
+        const auto v = [&](double f) { return QString::fromStdString(rlc::FormatValue(f, 2, format)); };
+        // The parallel example's band is too narrow for three labels side by side.
+        const QStringList marks{"fL = " + v(curve.fL), "fr = " + v(curve.fr), "fH = " + v(curve.fH)};
+        if (type == rlc::ctSeries) {
+            QCOMPARE(judged->categoriesLabels(), marks);
+            QCOMPARE(judged->endValue(marks[0]), curve.fL);
+            QCOMPARE(judged->endValue(marks[2]), curve.fH);
+        } else {
+            QCOMPARE(judged->categoriesLabels(), QStringList{marks.join(", ")});
+        }
+        QCOMPARE(judged->endValue(judged->categoriesLabels().size() == 3 ? marks[1] : marks.join(", ")), curve.fr);
+
         const QString note = chart.findChild<QLabel*>("laCurveNote")->text();
         QCOMPARE(note, chart.note());
         QVERIFY(note.startsWith("BW = fH − fL is exact, but the exercise places fL and fH at "
@@ -150,8 +202,10 @@ private slots:
         TResonanceChart chart;
         chart.showExercise(WorkedCurve(rlc::ctSeries), {});
         chart.showExercise(WorkedCurve(rlc::ctParallel), {});
-        QCOMPARE(chart.chart()->series().size(), 4);
-        QCOMPARE(chart.chart()->axes().size(), 2);
+        // Band, curve, the marks of fr, fL and fH, the −3 dB line with its label, the exact
+        // points with their two labels.
+        QCOMPARE(chart.chart()->series().size(), 10);
+        QCOMPARE(chart.chart()->axes().size(), 3);
         QCOMPARE(AxisAt(chart.chart(), Qt::AlignLeft)->titleText(), QStringLiteral("Impedance |Z| (Ω)"));
 
         chart.clear();
@@ -159,6 +213,24 @@ private slots:
         QVERIFY(chart.chart()->axes().isEmpty());
         QVERIFY(chart.note().isEmpty());
         QVERIFY(!chart.summary().contains("Hz"));
+    }
+
+    // A narrow band leaves no room for three labels above the plot: one names them all.
+    void aNarrowBandNamesTheJudgedValuesInOneLabel()
+    {
+        rlc::TValues v{.VS = 100, .R = 1000, .L = 0.1, .C = 470};
+        rlc::Calculate(rlc::ctParallel, 1, v);
+        const rlc::TResonanceCurve curve = rlc::ResonanceCurve(rlc::ctParallel, rlc::AnswersFromValues(v));
+        QVERIFY(curve.BW < curve.FrequencyAxis.Max * 0.2);
+        TResonanceChart chart;
+        chart.showExercise(curve, {});
+        auto* judged = qobject_cast<QCategoryAxis*>(AxisAt(chart.chart(), Qt::AlignTop));
+        QVERIFY(judged);
+        const QStringList labels = judged->categoriesLabels();
+        QCOMPARE(labels.size(), 1);
+        QVERIFY2(labels[0].startsWith("fL = ") && labels[0].contains(", fr = ") && labels[0].contains(", fH = "),
+                 qPrintable(labels[0]));
+        QCOMPARE(judged->endValue(labels[0]), curve.fr);
     }
 
     void readsAsOneNamedPicture()

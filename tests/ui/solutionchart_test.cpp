@@ -50,7 +50,8 @@ void VerifyDrawn(TResonanceChart* chart, const rlc::TExerciseOnScreen& ex)
                                            {ex.Answers[rlc::posFr], want.AtFr.y}}));
     QCOMPARE(exact->points(), (QList<QPointF>{{want.ExactLow, want.AtExactLow.y},
                                               {want.ExactHigh, want.AtExactHigh.y}}));
-    QCOMPARE(chart->chart()->axes().size(), 2);
+    // The frequency and value axes, and the judged values above the plot.
+    QCOMPARE(chart->chart()->axes().size(), 3);
 }
 
 } // namespace

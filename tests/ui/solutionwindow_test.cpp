@@ -421,7 +421,7 @@ private slots:
         QVERIFY(solution->laExercise->text().startsWith(QStringLiteral("Exercise 1:")));
         const QList<QAbstractSeries*> series = solution->chart()->chart()->series();
         const QList<QAbstractAxis*> axes = solution->chart()->chart()->axes();
-        QCOMPARE(series.size(), 4);
+        QCOMPARE(series.size(), 10);
 
         solution->btClose->click();
         pose(2, 2);
