@@ -125,3 +125,32 @@ bool SameAtTwoDecimals(double typed, double answer)
 }
 
 } // namespace rlc
+
+namespace rlc {
+
+std::optional<std::string> WithOwnDecimalSeparator(const std::string& text, const TNumberFormat& fmt)
+{
+    const std::string& own = fmt.DecimalSeparator;
+    if (own != "." && own != ",")
+        return std::nullopt;
+    const char other = own == "." ? ',' : '.';
+    const std::size_t at = text.find(other);
+    if (at == std::string::npos || text.find(other, at + 1) != std::string::npos ||
+        text.find(own) != std::string::npos)
+        return std::nullopt;
+    std::string rewritten = text;
+    rewritten.replace(at, 1, own);
+    try {
+        ReadEntry(text, fmt);
+        return std::nullopt; // it reads as it stands
+    } catch (const EConvertError&) {
+    }
+    try {
+        ReadEntry(rewritten, fmt);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    return rewritten;
+}
+
+} // namespace rlc

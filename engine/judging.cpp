@@ -23,21 +23,16 @@ bool JudgePosition(int position, const std::string& text, double answer, const T
 
 bool IsGiven(int position, TGivenCase GivenCase)
 {
-    switch (position) {
-    case posVS:
-    case posR: return true;
-    case posFr: return GivenCase != 1;
-    case posC: return GivenCase != 2;
-    case posL: return GivenCase != 3;
-    default: return false;
-    }
+    if (position == posVS || position == posR)
+        return true;
+    const bool openValue = position == posL || position == posC || position == posFr;
+    return openValue && GivenCaseRule(GivenCase).ToFind != position;
 }
 
 TJudgement JudgeExercise(const TFieldTexts& texts, const TAnswers& Answers, TGivenCase GivenCase,
                          const TNumberFormat& fmt)
 {
-    if (GivenCase < 1 || GivenCase > 3)
-        throw std::invalid_argument("GivenCase must be 1, 2 or 3");
+    GivenCaseRule(GivenCase); // refuses any other case
     TJudgement j;
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
         j.Right[i] = JudgePosition(i, texts[i], Answers[i], fmt);

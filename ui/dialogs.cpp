@@ -46,3 +46,11 @@ bool ReportError(QWidget* parent, const QString& message, const QString& informa
     }
     return true;
 }
+
+QString SeparatorExplanation(const rlc::TNumberFormat& format, const std::string& rewritten)
+{
+    const QString number = QString::fromStdString(rewritten).trimmed();
+    if (format.DecimalSeparator == ".")
+        return QCoreApplication::translate("TfQuorvel", "This format writes decimals with a point: %1.").arg(number);
+    return QCoreApplication::translate("TfQuorvel", "This format writes decimals with a comma: %1.").arg(number);
+}

@@ -17,6 +17,7 @@
 #include "settings.h"
 #include "solution.h"
 #include "spokentexts.h"
+#include "unitmargin.h"
 #include "windowfit.h"
 
 #include <QCloseEvent>
@@ -194,7 +195,10 @@ void TfQuorvel::ReportEntryError(const rlc::EEntryError& error)
         break;
     }
     const TQuantityName name = QuantityName(error.Position, Session.onScreen().CircuitType);
-    const QString where = tr("In the box %1, %2.").arg(name.Symbol, name.Name);
+    QString where = tr("In the box %1, %2.").arg(name.Symbol, name.Name);
+    if (error.Kind == rlc::TEntryErrorKind::Conversion)
+        if (const auto rewritten = rlc::WithOwnDecimalSeparator(error.Text, Session.numberFormat()))
+            where += QLatin1Char('\n') + SeparatorExplanation(Session.numberFormat(), *rewritten);
     if (ReportError(this, message, where)) {
         QLineEdit* box = Fields[error.Position];
         box->setFocus();
@@ -557,6 +561,9 @@ void TfQuorvel::ShowLayout()
         const QString unit = Session.showsUnit(i) ? QuantityName(i, type).Unit : QString();
         if (box->placeholderText() != unit)
             box->setPlaceholderText(unit);
+        // A given value carries its unit beside it, outside the text.
+        const bool given = rlc::IsGiven(i, Session.onScreen().GivenCase) && !text.isEmpty();
+        SetMarginUnit(box, given ? QuantityName(i, type).Unit : QString());
     }
 }
 
@@ -624,6 +631,8 @@ void TfQuorvel::DescribeEvaluation()
     imEval->setAccessibleDescription(!allRight ? QString()
                                      : *allRight ? tr("All answers right")
                                                  : tr("Some answers wrong"));
+    // How close the student came, where the picture only says right or wrong.
+    imEval->setToolTip(allRight ? TfSolution::rightValuesText(Session.onScreen().RightValues) : QString());
 }
 
 void TfQuorvel::ShowCircuitPicture()

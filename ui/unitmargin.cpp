@@ -45,6 +45,8 @@ void SetMarginUnit(QLineEdit* box, const QString& unit)
         }
         return;
     }
+    if (label && !label->isHidden() && label->text() == unit)
+        return;
     if (!label) {
         label = new QLabel(box);
         label->setObjectName(QLatin1String(LabelName));

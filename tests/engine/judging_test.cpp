@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <stdexcept>
 #include <string_view>
@@ -107,6 +108,30 @@ TEST(ReadEntry, TakesSeparatorsOfMoreThanOneByte)
 {
     EXPECT_EQ(ReadEntry("12\u066B5", Unicode), 12.5);
     EXPECT_EQ(ReadEntry("1,5", TNumberFormat{",", ","}), 1.5); // equal separators: no grouping test
+}
+
+// The report of an entry that fails only for its decimal mark explains the mark.
+TEST(ReadEntry, RewritesATextThatFailsOnlyForTheOtherDecimalMark)
+{
+    struct Row {
+        const char* text;
+        TNumberFormat fmt;
+        std::optional<std::string> rewritten;
+    };
+    const Row rows[] = {
+        {"0,28", Point, "0.28"},
+        {" -12,5e3 ", Point, " -12.5e3 "},
+        {"0.28", Comma, "0,28"},
+        {",5", Point, ".5"},
+        {"0.28", Point, std::nullopt},     // reads as it stands
+        {"1,000.5", Point, std::nullopt},  // both marks: not only the mark
+        {"1,2,3", Point, std::nullopt},    // two of them
+        {"0,2x", Point, std::nullopt},     // fails for more than the mark
+        {"abc", Comma, std::nullopt},
+        {"0.28", Unicode, std::nullopt},   // a format whose mark is neither
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(WithOwnDecimalSeparator(row.text, row.fmt), row.rewritten) << row.text;
 }
 
 TEST(ReadEntry, HandlesHugeTextsWithoutLoss)

@@ -18,6 +18,7 @@ SAME_AS_ENGLISH = {
     ("*", "I(f)"): "a symbol: the current as a function of the frequency",
     ("*", "|Z|(f)"): "a symbol: the impedance as a function of the frequency",
     ("*", "fr"): "a symbol: the resonance frequency",
+    ("*", "−3 dB"): "a level in decibels, the same in every language",
     ("de", "Start"): "the German word for the button's first caption is Start too",
     ("de", "&Test"): "the German word for a test is Test too, with the same mnemonic",
     ("nl", "Start"): "the Dutch word for the button's first caption is Start too",

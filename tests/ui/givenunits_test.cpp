@@ -53,6 +53,57 @@ class GivenUnitsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Through the cycle: the boxes of given values carry their unit, every other box none;
+    // the evaluation picture tells how close the student came.
+    void unitsAndCountFollowTheCycle()
+    {
+        TWorkingDir dir;
+        dir.writeAllPictures();
+        TDialogRecorder dialogs;
+        TScriptedRandom random;
+        TfQuorvel window;
+        window.useRandomSource(random);
+        window.show();
+        const auto fields = FieldsOf(window);
+        auto unitOf = [&](int i) {
+            QLabel* label = MarginUnitLabel(fields[i]);
+            return label && !label->isHidden() ? label->text() : QString();
+        };
+        for (int givenCase = 1; givenCase <= 3; ++givenCase) {
+            random.push({0, givenCase - 1});
+            window.btStart->click();
+            const rlc::TPosition toFind = givenCase == 1 ? rlc::posFr : givenCase == 2 ? rlc::posC : rlc::posL;
+            for (int i = 1; i <= rlc::PositionCount; ++i) {
+                const bool given = i <= rlc::posR || ((i == rlc::posL || i == rlc::posC || i == rlc::posFr) && i != toFind);
+                QCOMPARE(unitOf(i), given ? QuantityName(i, rlc::ctSeries).Unit : QString());
+                // The text is the value alone, as the judging reads it.
+                if (given)
+                    QCOMPARE(fields[i]->text(), QString::fromStdString(rlc::FormatValue(window.answers()[i], 2)));
+            }
+            QCOMPARE(fields[toFind]->placeholderText(), QuantityName(toFind, rlc::ctSeries).Unit);
+            QCOMPARE(window.imEval->toolTip(), QString());
+
+            TypeAllAnswers(window);
+            fields[rlc::posXL]->setText(QStringLiteral("1"));
+            fields[rlc::posQ]->clear();
+            window.btStart->click();
+            QCOMPARE(window.imEval->toolTip(), QStringLiteral("9 of 11 right"));
+            QCOMPARE(unitOf(rlc::posXL), QString()); // a correction carries none
+        }
+        // All right: all eleven.
+        random.push({1, 0});
+        window.btStart->click();
+        TypeAllAnswers(window);
+        window.btStart->click();
+        QCOMPARE(window.imEval->toolTip(), QStringLiteral("11 of 11 right"));
+
+        window.mTestNew->trigger();
+        for (int i = 1; i <= rlc::PositionCount; ++i)
+            QCOMPARE(unitOf(i), QString());
+        QCOMPARE(window.imEval->toolTip(), QString());
+        QVERIFY(dialogs.shown.empty());
+    }
+
     void widestGivenValueFits_data()
     {
         QTest::addColumn<QString>("box");

@@ -557,8 +557,18 @@ private slots:
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
         QCOMPARE(dialogs.shown[0].text, code == QLatin1String("de") ? QStringLiteral("\"%1\" ist keine gültige Zahl").arg(FieldsOf(window)[rlc::posQ]->text())
                                                                     : QStringLiteral("\"%1\" is an invalid float").arg(FieldsOf(window)[rlc::posQ]->text()));
-        QCOMPARE(dialogs.shown[0].informative, code == QLatin1String("de") ? QStringLiteral("Im Feld Q, Güte.")
-                                                                           : QStringLiteral("In the box Q, quality factor."));
+        // It names the box and the separator the format writes, with the number rewritten.
+        const bool comma = decimal == QLatin1String(",");
+        const QString rewritten = comma ? QStringLiteral("1,5") : QStringLiteral("1.5");
+        const QString separator =
+            code == QLatin1String("de")
+                ? (comma ? QStringLiteral("Dieses Format schreibt Dezimalzahlen mit einem Komma: %1.")
+                         : QStringLiteral("Dieses Format schreibt Dezimalzahlen mit einem Punkt: %1."))
+                : (comma ? QStringLiteral("This format writes decimals with a comma: %1.")
+                         : QStringLiteral("This format writes decimals with a point: %1."));
+        QCOMPARE(dialogs.shown[0].informative,
+                 (code == QLatin1String("de") ? QStringLiteral("Im Feld Q, Güte.") : QStringLiteral("In the box Q, quality factor.")) +
+                     QLatin1Char('\n') + separator.arg(rewritten));
     }
 
     // The help file of the language, help.txt where it is missing, and the error naming
