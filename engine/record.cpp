@@ -133,7 +133,8 @@ std::string RecordHeader()
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
         line.Add(QuotedField("right " + SymbolOf(i)));
     for (const std::string_view name : {"all right", "questions", "correct", "success", "schema",
-                                        "session", "decimal separator", "group separator", "version"})
+                                        "session", "decimal separator", "group separator", "version",
+                                        "right values"})
         line.Add(QuotedField(name));
     return std::move(line).End();
 }
@@ -174,6 +175,8 @@ std::string RecordLine(const TRecordRow& row)
     line.Add(QuotedField(fmt.DecimalSeparator));
     line.Add(QuotedField(fmt.ThousandSeparator));
     line.Add(QuotedField(ProgramVersion()));
+    // How close a judged exercise came: the right ones of the values to fill in.
+    line.Add(judged ? Number(static_cast<std::int64_t>(ex.RightValues)) : std::string());
     return std::move(line).End();
 }
 

@@ -26,8 +26,9 @@ struct TTimeStamp {
 // ISO 8601 local time with its offset: 2026-03-01T14:05:09+01:00.
 std::string IsoTime(const TTimeStamp& time);
 
-// The layout of the columns: 1 ended with "success"; 2 added "schema" to "version".
-inline constexpr int RecordSchema = 2;
+// The layout of the columns: 1 ended with "success"; 2 added "schema" to "version"; 3 added
+// "right values".
+inline constexpr int RecordSchema = 3;
 
 // The program's version, as --version prints it.
 std::string_view ProgramVersion();
