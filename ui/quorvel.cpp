@@ -543,6 +543,9 @@ void TfQuorvel::ShowBoxes()
         const QString description = BoxDescription(Session, i);
         if (box->accessibleDescription() != description)
             box->setAccessibleDescription(description);
+        // A given value carries its unit beside it, outside the text.
+        const bool given = rlc::IsGiven(i, Session.onScreen().GivenCase) && !text.isEmpty();
+        SetMarginUnit(box, given ? QuantityName(i, Session.onScreen().CircuitType).Unit : QString());
     }
 }
 
@@ -561,9 +564,6 @@ void TfQuorvel::ShowLayout()
         const QString unit = Session.showsUnit(i) ? QuantityName(i, type).Unit : QString();
         if (box->placeholderText() != unit)
             box->setPlaceholderText(unit);
-        // A given value carries its unit beside it, outside the text.
-        const bool given = rlc::IsGiven(i, Session.onScreen().GivenCase) && !text.isEmpty();
-        SetMarginUnit(box, given ? QuantityName(i, type).Unit : QString());
     }
 }
 
