@@ -700,10 +700,6 @@ wurden, werden beim Start entfernt).
         <translation>|Z|(f)</translation>
     </message>
     <message>
-        <source>fr</source>
-        <translation>fr</translation>
-    </message>
-    <message>
         <source>Frequency f (Hz)</source>
         <translation>Frequenz f (Hz)</translation>
     </message>
@@ -720,10 +716,6 @@ wurden, werden beim Start entfernt).
         <translation>BW = fH − fL ist exakt, aber die Aufgabe legt fL und fH auf fr ∓ BW/2, die Näherung für hohe Güte; %1: %2 und %3, um %4 nach oben verschoben (etwa BW² ÷ (8·fr) = %5).</translation>
     </message>
     <message>
-        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; the %7 are at %8 and %9.</source>
-        <translation>Resonanzkurve des %1: Höchstwert (%2) %3 bei fr = %4. Das Band des Programms reicht von fL = %5 bis fH = %6; %7: %8 und %9.</translation>
-    </message>
-    <message>
         <source>series</source>
         <translation>RLC-Reihenschwingkreises</translation>
     </message>
@@ -738,6 +730,22 @@ wurden, werden beim Start entfernt).
     <message>
         <source>impedance</source>
         <translation>Scheinwiderstand</translation>
+    </message>
+    <message>
+        <source>Judged values (Hz)</source>
+        <translation>Bewertete Werte (Hz)</translation>
+    </message>
+    <message>
+        <source>−3 dB</source>
+        <translation>−3 dB</translation>
+    </message>
+    <message>
+        <source>%1, peak ÷ √2</source>
+        <translation>%1, Spitze ÷ √2</translation>
+    </message>
+    <message>
+        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; fL, fr and fH are marked with these values on the frequency axis above the plot. The %7 are labelled at %8 and %9, on the −3 dB line at %10, the peak ÷ √2.</source>
+        <translation>Resonanzkurve des %1: Höchstwert (%2) %3 bei fr = %4. Das Band des Programms reicht von fL = %5 bis fH = %6; fL, fr und fH sind mit diesen Werten auf der Frequenzachse über dem Diagramm markiert. %7 sind bei %8 und %9 beschriftet, auf der −3-dB-Linie bei %10, der Spitze ÷ √2.</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1296,14 @@ Version 1.0, April 2022</translation>
     <message>
         <source>S&amp;tart assignment…</source>
         <translation>Hausaufgabe s&amp;tarten…</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a point: %1.</source>
+        <translation>Dieses Format schreibt Dezimalzahlen mit einem Punkt: %1.</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a comma: %1.</source>
+        <translation>Dieses Format schreibt Dezimalzahlen mit einem Komma: %1.</translation>
     </message>
 </context>
 <context>

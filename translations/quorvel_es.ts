@@ -698,10 +698,6 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
         <translation>|Z|(f)</translation>
     </message>
     <message>
-        <source>fr</source>
-        <translation>fr</translation>
-    </message>
-    <message>
         <source>Frequency f (Hz)</source>
         <translation>Frecuencia f (Hz)</translation>
     </message>
@@ -718,10 +714,6 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
         <translation>BW = fH − fL es exacto, pero el ejercicio sitúa fL y fH en fr ∓ BW/2, la aproximación para un Q alto; %1: %2 y %3, desplazados hacia arriba %4 (unos BW² ÷ (8·fr) = %5).</translation>
     </message>
     <message>
-        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; the %7 are at %8 and %9.</source>
-        <translation>Curva de resonancia del %1: máximo (%2) %3 en fr = %4. La banda del programa va de fL = %5 a fH = %6; %7: %8 y %9.</translation>
-    </message>
-    <message>
         <source>series</source>
         <translation>circuito RLC en serie</translation>
     </message>
@@ -736,6 +728,22 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
     <message>
         <source>impedance</source>
         <translation>impedancia</translation>
+    </message>
+    <message>
+        <source>Judged values (Hz)</source>
+        <translation>Valores evaluados (Hz)</translation>
+    </message>
+    <message>
+        <source>−3 dB</source>
+        <translation>−3 dB</translation>
+    </message>
+    <message>
+        <source>%1, peak ÷ √2</source>
+        <translation>%1, pico ÷ √2</translation>
+    </message>
+    <message>
+        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; fL, fr and fH are marked with these values on the frequency axis above the plot. The %7 are labelled at %8 and %9, on the −3 dB line at %10, the peak ÷ √2.</source>
+        <translation>Curva de resonancia del %1: máximo (%2) %3 en fr = %4. La banda del programa va de fL = %5 a fH = %6; fL, fr y fH están marcadas con estos valores en el eje de frecuencias sobre el gráfico. %7: rotulados en %8 y %9, sobre la línea de −3 dB en %10, el pico ÷ √2.</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1294,14 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>S&amp;tart assignment…</source>
         <translation>&amp;Empezar una tarea…</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a point: %1.</source>
+        <translation>Este formato escribe los decimales con punto: %1.</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a comma: %1.</source>
+        <translation>Este formato escribe los decimales con coma: %1.</translation>
     </message>
 </context>
 <context>

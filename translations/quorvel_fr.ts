@@ -699,10 +699,6 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
         <translation>|Z|(f)</translation>
     </message>
     <message>
-        <source>fr</source>
-        <translation>fr</translation>
-    </message>
-    <message>
         <source>Frequency f (Hz)</source>
         <translation>Fréquence f (Hz)</translation>
     </message>
@@ -719,10 +715,6 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
         <translation>BW = fH − fL est exacte, mais l&apos;exercice place fL et fH à fr ∓ BW/2, l&apos;approximation pour un Q élevé&#xa0;; %1&#xa0;: %2 et %3, décalés vers le haut de %4 (environ BW² ÷ (8·fr) = %5).</translation>
     </message>
     <message>
-        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; the %7 are at %8 and %9.</source>
-        <translation>Courbe de résonance du %1&#xa0;: maximum (%2) %3 à fr = %4. La bande du programme va de fL = %5 à fH = %6&#xa0;; %7&#xa0;: %8 et %9.</translation>
-    </message>
-    <message>
         <source>series</source>
         <translation>circuit RLC série</translation>
     </message>
@@ -737,6 +729,22 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
     <message>
         <source>impedance</source>
         <translation>impédance</translation>
+    </message>
+    <message>
+        <source>Judged values (Hz)</source>
+        <translation>Valeurs évaluées (Hz)</translation>
+    </message>
+    <message>
+        <source>−3 dB</source>
+        <translation>−3 dB</translation>
+    </message>
+    <message>
+        <source>%1, peak ÷ √2</source>
+        <translation>%1, crête ÷ √2</translation>
+    </message>
+    <message>
+        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; fL, fr and fH are marked with these values on the frequency axis above the plot. The %7 are labelled at %8 and %9, on the −3 dB line at %10, the peak ÷ √2.</source>
+        <translation>Courbe de résonance du %1&#xa0;: maximum (%2) %3 à fr = %4. La bande du programme va de fL = %5 à fH = %6&#xa0;; fL, fr et fH sont marquées avec ces valeurs sur l’axe des fréquences au-dessus du graphique. %7&#xa0;: étiquetés à %8 et %9, sur la ligne à −3 dB à %10, la crête ÷ √2.</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1295,14 @@ Version 1.0, avril 2022</translation>
     <message>
         <source>S&amp;tart assignment…</source>
         <translation>&amp;Commencer un devoir…</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a point: %1.</source>
+        <translation>Ce format écrit les décimales avec un point&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a comma: %1.</source>
+        <translation>Ce format écrit les décimales avec une virgule&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -699,10 +699,6 @@ het starten verwijderd).
         <translation>|Z|(f)</translation>
     </message>
     <message>
-        <source>fr</source>
-        <translation>fr</translation>
-    </message>
-    <message>
         <source>Frequency f (Hz)</source>
         <translation>Frequentie f (Hz)</translation>
     </message>
@@ -719,10 +715,6 @@ het starten verwijderd).
         <translation>BW = fH − fL is exact, maar de opgave legt fL en fH op fr ∓ BW/2, de benadering voor een hoge Q; %1: %2 en %3, %4 naar boven verschoven (ongeveer BW² ÷ (8·fr) = %5).</translation>
     </message>
     <message>
-        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; the %7 are at %8 and %9.</source>
-        <translation>Resonantiekromme van de %1: maximum (%2) %3 bij fr = %4. De band van het programma loopt van fL = %5 tot fH = %6; %7: %8 en %9.</translation>
-    </message>
-    <message>
         <source>series</source>
         <translation>RLC-serieschakeling</translation>
     </message>
@@ -737,6 +729,22 @@ het starten verwijderd).
     <message>
         <source>impedance</source>
         <translation>impedantie</translation>
+    </message>
+    <message>
+        <source>Judged values (Hz)</source>
+        <translation>Beoordeelde waarden (Hz)</translation>
+    </message>
+    <message>
+        <source>−3 dB</source>
+        <translation>−3 dB</translation>
+    </message>
+    <message>
+        <source>%1, peak ÷ √2</source>
+        <translation>%1, piek ÷ √2</translation>
+    </message>
+    <message>
+        <source>Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program&apos;s band runs from fL = %5 to fH = %6; fL, fr and fH are marked with these values on the frequency axis above the plot. The %7 are labelled at %8 and %9, on the −3 dB line at %10, the peak ÷ √2.</source>
+        <translation>Resonantiekromme van de %1: maximum (%2) %3 bij fr = %4. De band van het programma loopt van fL = %5 tot fH = %6; fL, fr en fH zijn met deze waarden gemarkeerd op de as van de frequentie boven de grafiek. %7: gelabeld bij %8 en %9, op de −3 dB-lijn bij %10, de piek ÷ √2.</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1295,14 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>S&amp;tart assignment…</source>
         <translation>Opdracht &amp;starten…</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a point: %1.</source>
+        <translation>Dit formaat schrijft decimalen met een punt: %1.</translation>
+    </message>
+    <message>
+        <source>This format writes decimals with a comma: %1.</source>
+        <translation>Dit formaat schrijft decimalen met een komma: %1.</translation>
     </message>
 </context>
 <context>
