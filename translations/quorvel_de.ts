@@ -1345,10 +1345,6 @@ Version 1.0, April 2022</translation>
         <translation>Der Lösungsweg erscheint, sobald die Aufgabe geprüft ist.</translation>
     </message>
     <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 von %2 richtig</translation>
-    </message>
-    <message>
         <source>Exercise %1: %2 (checked), %3</source>
         <translation>Aufgabe %1: %2 (geprüft), %3</translation>
     </message>

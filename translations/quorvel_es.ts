@@ -1343,10 +1343,6 @@ Versión 1.0, abril de 2022</translation>
         <translation>La solución detallada aparece en cuanto se revisa el ejercicio.</translation>
     </message>
     <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 de %2 correctos</translation>
-    </message>
-    <message>
         <source>Exercise %1: %2 (checked), %3</source>
         <translation>Ejercicio %1: %2 (revisado), %3</translation>
     </message>

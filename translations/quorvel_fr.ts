@@ -82,24 +82,24 @@ Enregistrer le relevé de votre travail pour votre enseignant&#xa0;?</translatio
     <name>TClassBookCommandWords</name>
     <message>
         <source>%1: cannot be read: %2</source>
-        <translation>%1 : illisible : %2</translation>
+        <translation>%1&#xa0;: illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: refused: %2</source>
-        <translation>%1 : refusé : %2</translation>
+        <translation>%1&#xa0;: refusé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: imported; new rows: %2, already in the book: %3</source>
-        <translation>%1 : importé ; nouvelles lignes : %2, déjà dans le suivi de classe : %3</translation>
+        <translation>%1&#xa0;: importé&#xa0;; nouvelles lignes&#xa0;: %2, déjà dans le suivi de classe&#xa0;: %3</translation>
     </message>
     <message>
         <source>; edited rows, marked and not counted as right: %1</source>
-        <translation> ; lignes modifiées, marquées et non comptées comme justes : %1</translation>
+        <translation>&#xa0;; lignes modifiées, marquées et non comptées comme justes&#xa0;: %1</translation>
     </message>
     <message>
         <source>quorvel: write error: %1
 </source>
-        <translation>quorvel : erreur d&apos;écriture : %1
+        <translation>quorvel&#xa0;: erreur d&apos;écriture&#xa0;: %1
 </translation>
     </message>
 </context>
@@ -107,15 +107,15 @@ Enregistrer le relevé de votre travail pour votre enseignant&#xa0;?</translatio
     <name>TClassBookWords</name>
     <message>
         <source>The class book %1 is busy: another program is writing to it. Try again when it is done.</source>
-        <translation>Le suivi de classe %1 est occupé : un autre programme y écrit. Réessayez quand il aura terminé.</translation>
+        <translation>Le suivi de classe %1 est occupé&#xa0;: un autre programme y écrit. Réessayez quand il aura terminé.</translation>
     </message>
     <message>
         <source>The class book %1 cannot be used: %2</source>
-        <translation>Le suivi de classe %1 ne peut pas être utilisé : %2</translation>
+        <translation>Le suivi de classe %1 ne peut pas être utilisé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The class book %1 lies on a network file system (%2), where its locking cannot be trusted. Keep the book on a local disk; to use a shared drive, collect the records there and import the folder.</source>
-        <translation>Le suivi de classe %1 se trouve sur un système de fichiers réseau (%2), dont le verrouillage n&apos;est pas fiable. Gardez-le sur un disque local ; pour un lecteur partagé, rassemblez-y les relevés et importez le dossier.</translation>
+        <translation>Le suivi de classe %1 se trouve sur un système de fichiers réseau (%2), dont le verrouillage n&apos;est pas fiable. Gardez-le sur un disque local&#xa0;; pour un lecteur partagé, rassemblez-y les relevés et importez le dossier.</translation>
     </message>
     <message>
         <source>The class book %1 is no regular file.</source>
@@ -135,7 +135,7 @@ Enregistrer le relevé de votre travail pour votre enseignant&#xa0;?</translatio
     </message>
     <message>
         <source>The class book %1 was written by a newer version of the program (layout %2; this one reads up to %3). It is left unchanged.</source>
-        <translation>Le suivi de classe %1 a été écrit par une version plus récente du programme (format %2 ; celle-ci lit jusqu&apos;à %3). Il reste inchangé.</translation>
+        <translation>Le suivi de classe %1 a été écrit par une version plus récente du programme (format %2&#xa0;; celle-ci lit jusqu&apos;à %3). Il reste inchangé.</translation>
     </message>
     <message>
         <source>it is no regular file</source>
@@ -310,7 +310,7 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
 </source>
         <translation>
   --class-book FILE --import RECORD...
-                 Vérifier les relevés et les verser dans le suivi de classe FILE ;
+                 Vérifier les relevés et les verser dans le suivi de classe FILE&#xa0;;
                  un dossier donne ses relevés. Code de sortie comme pour --verify.
   --class-book FILE --summary
                  Afficher les chiffres du suivi de classe par élève en CSV.
@@ -1342,10 +1342,6 @@ Version 1.0, avril 2022</translation>
     <message>
         <source>The solution appears once the exercise is checked.</source>
         <translation>La solution détaillée apparaît dès que l&apos;exercice est vérifié.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 sur %2 justes</translation>
     </message>
     <message>
         <source>Exercise %1: %2 (checked), %3</source>

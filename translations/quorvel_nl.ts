@@ -1344,10 +1344,6 @@ Versie 1.0, april 2022</translation>
         <translation>De uitgewerkte oplossing verschijnt zodra de opgave is nagekeken.</translation>
     </message>
     <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 van %2 goed</translation>
-    </message>
-    <message>
         <source>Exercise %1: %2 (checked), %3</source>
         <translation>Opgave %1: %2 (nagekeken), %3</translation>
     </message>

@@ -632,7 +632,7 @@ void TfQuorvel::DescribeEvaluation()
                                      : *allRight ? tr("All answers right")
                                                  : tr("Some answers wrong"));
     // How close the student came, where the picture only says right or wrong.
-    imEval->setToolTip(allRight ? TfSolution::rightValuesText(Session.onScreen().RightValues) : QString());
+    imEval->setToolTip(allRight ? RightValuesText(Session.onScreen().RightValues) : QString());
 }
 
 void TfQuorvel::ShowCircuitPicture()

@@ -6,6 +6,7 @@
 #include "resonancechart.h"
 #include "resonancecurve.h"
 #include "solutionmodel.h"
+#include "spokentexts.h"
 #include "windowfit.h"
 
 #include <QEvent>
@@ -54,11 +55,6 @@ void TfSolution::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-QString TfSolution::rightValuesText(int right)
-{
-    return tr("%1 of %2 right").arg(right).arg(rlc::ValuesToFill);
-}
-
 namespace {
 
 bool SameExercise(const rlc::TExerciseOnScreen& a, const rlc::TExerciseOnScreen& b)
@@ -98,7 +94,7 @@ void TfSolution::render()
         const bool judged = exercise.Outcome == rlc::TOutcome::Judged;
         laExercise->setText(judged ? tr("Exercise %1: %2 (checked), %3")
                                          .arg(exercise.Number)
-                                         .arg(title, rightValuesText(exercise.RightValues))
+                                         .arg(title, RightValuesText(exercise.RightValues))
                                    : tr("Exercise %1: %2 (results viewed, not checked)")
                                          .arg(exercise.Number)
                                          .arg(title));

@@ -24,8 +24,6 @@ public:
     // hidden it only remembers the exercise and fills itself when shown.
     void showExercise(const rlc::TExerciseOnScreen& exercise);
     TSolutionModel* model() const { return Model; }
-    // How close a judged exercise came: "7 of 11 right", counting the values to fill in.
-    static QString rightValuesText(int right);
     TResonanceChart* chart() const { return Chart; }
 
 protected:

@@ -58,6 +58,11 @@ QString CircuitPictureName(const rlc::TSession& session)
                                                            : TSpokenTexts::tr("Circuit diagram: parallel RLC circuit");
 }
 
+QString RightValuesText(int right)
+{
+    return TSpokenTexts::tr("%1 of %2 right").arg(right).arg(rlc::ValuesToFill);
+}
+
 QString Verdict(const rlc::TExerciseOnScreen& exercise)
 {
     if (exercise.Outcome != rlc::TOutcome::Judged)
@@ -71,6 +76,6 @@ QString Verdict(const rlc::TExerciseOnScreen& exercise)
     for (const int i : screenOrder)
         if (!rlc::IsGiven(i, exercise.GivenCase) && !exercise.Right[i])
             wrong << QuantityName(i, exercise.CircuitType).Symbol;
-    const QString count = TSpokenTexts::tr("%1 of %2 right").arg(exercise.RightValues).arg(rlc::ValuesToFill);
+    const QString count = RightValuesText(exercise.RightValues);
     return wrong.isEmpty() ? count : TSpokenTexts::tr("%1; wrong: %2").arg(count, wrong.join(QStringLiteral(", ")));
 }
