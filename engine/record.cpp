@@ -180,12 +180,27 @@ std::string RecordLine(const TRecordRow& row)
     return std::move(line).End();
 }
 
+const TRecordRow& TRecordRows::push_back(TRecordRow row)
+{
+    if (chunks_.empty() || chunks_.back().size() == ChunkRows) {
+        chunks_.emplace_back();
+        chunks_.back().reserve(ChunkRows);
+    }
+    ++size_;
+    return chunks_.back().emplace_back(std::move(row));
+}
+
+void TRecordRows::clear()
+{
+    chunks_.clear();
+    size_ = 0;
+}
+
 const TRecordRow& TRecord::Add(TRecordRow row)
 {
     OutcomeName(row.Exercise.Outcome);
     row.Sequence = static_cast<int>(rows_.size()) + 1;
-    rows_.push_back(std::move(row));
-    return rows_.back();
+    return rows_.push_back(std::move(row));
 }
 
 const TRecordRow& TRecord::Add(const TExerciseOnScreen& exercise, const TTimeStamp& time,
@@ -201,8 +216,8 @@ const TRecordRow& TRecord::Add(const TExerciseOnScreen& exercise, const TTimeSta
 std::string TRecord::Csv() const
 {
     std::string text = RecordHeader();
-    for (const TRecordRow& row : rows_)
-        text += RecordLine(row);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        text += RecordLine(rows_[i]);
     return text;
 }
 

@@ -64,6 +64,22 @@ std::string Defused(std::string_view typed, std::string_view DecimalSeparator);
 std::string RecordHeader();
 std::string RecordLine(const TRecordRow& row);
 
+// The rows of a record in chunks of a fixed size: a new row never moves the others, so that
+// adding the hundred-thousandth costs what adding the first did.
+class TRecordRows {
+public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const TRecordRow& operator[](std::size_t i) const { return chunks_[i / ChunkRows][i % ChunkRows]; }
+    const TRecordRow& push_back(TRecordRow row);
+    void clear();
+
+private:
+    static constexpr std::size_t ChunkRows = 1024;
+    std::vector<std::vector<TRecordRow>> chunks_; // each reserved to ChunkRows
+    std::size_t size_ = 0;
+};
+
 // The rows of a session since Test > New.
 class TRecord {
 public:
@@ -72,13 +88,13 @@ public:
     const TRecordRow& Add(TRecordRow row);
     const TRecordRow& Add(const TExerciseOnScreen& exercise, const TTimeStamp& time,
                           std::optional<std::uint64_t> seed);
-    const std::vector<TRecordRow>& Rows() const { return rows_; }
+    const TRecordRows& Rows() const { return rows_; }
     void Clear() { rows_.clear(); }
     // The header and every row.
     std::string Csv() const;
 
 private:
-    std::vector<TRecordRow> rows_;
+    TRecordRows rows_;
 };
 
 } // namespace rlc

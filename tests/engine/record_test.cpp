@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rlc {
 namespace {
@@ -138,6 +139,35 @@ TEST(Record, OnlyJudgedAndViewedExercisesHaveRows)
     EXPECT_THROW(record.Add(row), std::invalid_argument);
     EXPECT_TRUE(record.Rows().empty());
     EXPECT_EQ(record.Csv(), RecordHeader());
+}
+
+// Rows past the first chunks keep their order and their place: a row once added is never
+// moved, so what Add returned still names it, and Clear starts again from one.
+TEST(Record, ManyRowsStayInPlace)
+{
+    TRecord record;
+    const TExerciseOnScreen viewed = [] {
+        TExerciseOnScreen ex = Posed(1, ctSeries, 1, 100, 100, 0.5, 10, 0);
+        ex.Outcome = TOutcome::Viewed;
+        return ex;
+    }();
+    constexpr std::size_t Rows = 2500;
+    std::vector<const TRecordRow*> added;
+    std::string lines;
+    for (std::size_t i = 0; i < Rows; ++i) {
+        added.push_back(&record.Add(viewed, {1790000000 + std::int64_t(i), 0}, i));
+        lines += RecordLine(*added.back());
+    }
+    ASSERT_EQ(record.Rows().size(), Rows);
+    for (std::size_t i = 0; i < Rows; ++i) {
+        EXPECT_EQ(&record.Rows()[i], added[i]) << i;
+        EXPECT_EQ(record.Rows()[i].Sequence, int(i) + 1) << i;
+        EXPECT_EQ(record.Rows()[i].Seed, std::optional<std::uint64_t>(i)) << i;
+    }
+    EXPECT_EQ(record.Csv(), RecordHeader() + lines);
+    record.Clear();
+    EXPECT_TRUE(record.Rows().empty());
+    EXPECT_EQ(record.Add(viewed, {}, std::nullopt).Sequence, 1);
 }
 
 // A left exercise carries what was typed so far, and neither verdicts nor a score.
