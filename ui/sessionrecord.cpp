@@ -7,9 +7,45 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Qt's local time has the C library read the zone file again at every conversion, two
+// stats of /etc/localtime a row; localtime_r keeps the rules it has, which hold across
+// every daylight saving change. They are read again once a minute, so that a zone the
+// system is switched to is taken within a minute.
+std::optional<std::int32_t> LocalOffsetAt(std::int64_t utcSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    static std::atomic<Clock::rep> rulesRead{Clock::now().time_since_epoch().count()};
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep minute = std::chrono::duration_cast<Clock::duration>(std::chrono::minutes(1)).count();
+    if (Clock::rep read = rulesRead.load(); now - read > minute && rulesRead.compare_exchange_strong(read, now))
+        tzset();
+    const std::time_t time = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    if (!localtime_r(&time, &local))
+        return std::nullopt;
+    return static_cast<std::int32_t>(local.tm_gmtoff);
+}
+#endif
+
+} // namespace
+
 rlc::TTimeStamp TimeStampOf(const QDateTime& moment)
 {
-    return {moment.toSecsSinceEpoch(), moment.toLocalTime().offsetFromUtc()};
+    const std::int64_t utc = moment.toSecsSinceEpoch();
+#ifdef Q_OS_UNIX
+    if (const std::optional<std::int32_t> offset = LocalOffsetAt(utc))
+        return {utc, *offset};
+#endif
+    return {utc, moment.toLocalTime().offsetFromUtc()};
 }
 
 namespace {

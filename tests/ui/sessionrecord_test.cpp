@@ -159,6 +159,41 @@ private slots:
         QCOMPARE(window->exerciseOnScreen().Values.fr, 53.0);
     }
 
+    // A row's time is local with its offset on both sides of both changes of summer time;
+    // in autumn the hour from 02:00 comes twice and the offset tells the two apart.
+    void timeStampsAcrossDaylightSaving_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("written");
+        const auto utc = [](int month, int day, int hour, int minute, int second) {
+            return QDateTime(QDate(2027, month, day), QTime(hour, minute, second), Qt::UTC);
+        };
+        QTest::newRow("before spring") << utc(3, 28, 0, 59, 59) << "2027-03-28T01:59:59+01:00";
+        QTest::newRow("spring") << utc(3, 28, 1, 0, 0) << "2027-03-28T03:00:00+02:00";
+        QTest::newRow("summer, 02:30") << utc(10, 31, 0, 30, 0) << "2027-10-31T02:30:00+02:00";
+        QTest::newRow("before autumn") << utc(10, 31, 0, 59, 59) << "2027-10-31T02:59:59+02:00";
+        QTest::newRow("autumn") << utc(10, 31, 1, 0, 0) << "2027-10-31T02:00:00+01:00";
+        QTest::newRow("winter, 02:30") << utc(10, 31, 1, 30, 0) << "2027-10-31T02:30:00+01:00";
+        QTest::newRow("epoch") << QDateTime::fromSecsSinceEpoch(0, Qt::UTC) << "1970-01-01T01:00:00+01:00";
+    }
+    void timeStampsAcrossDaylightSaving()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, written);
+        QCOMPARE(QString::fromStdString(rlc::IsoTime(TimeStampOf(moment))), written);
+    }
+    // Every quarter of an hour of a year, the offset is the one Qt's local time gives.
+    void timeStampOffsetsAreQtsLocalOnes()
+    {
+        const QDateTime start(QDate(2027, 1, 1), QTime(0, 7, 30), Qt::UTC);
+        for (int quarter = 0; quarter < 365 * 96; ++quarter) {
+            const QDateTime moment = start.addSecs(qint64(quarter) * 900);
+            const rlc::TTimeStamp stamp = TimeStampOf(moment);
+            QCOMPARE(stamp.UtcSeconds, moment.toSecsSinceEpoch());
+            if (stamp.OffsetSeconds != moment.toLocalTime().offsetFromUtc())
+                QFAIL(qPrintable(moment.toString(Qt::ISODate)));
+        }
+    }
     void withoutSeedTheCaptionAndTheRowsHaveNone()
     {
         open(std::nullopt);
