@@ -477,6 +477,49 @@ wurden, werden beim Start entfernt).
     </message>
 </context>
 <context>
+    <name>TPrinting</name>
+    <message>
+        <source>The pages could not be printed:
+%1</source>
+        <translation>Die Seiten konnten nicht gedruckt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The pages could not be saved to %1:
+%2</source>
+        <translation>Die Seiten konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet…</source>
+        <translation>Arbeitsblatt &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>Assignment &amp;code:</source>
+        <translation>&amp;Code der Hausaufgabe:</translation>
+    </message>
+    <message>
+        <source>&amp;Print:</source>
+        <translation>&amp;Drucken:</translation>
+    </message>
+</context>
+<context>
     <name>TQuantityName</name>
     <message>
         <source>supply voltage</source>
@@ -1355,6 +1398,22 @@ Version 1.0, April 2022</translation>
     <message>
         <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
         <translation>≈*: Diese Zeile geht von Hand nicht genau auf, auch wenn ihre Zahlen voll ausgeschrieben sind. Ihr genauer Wert liegt auf einem halben Hundertstel oder knapp darüber hinaus; das angezeigte Ergebnis ist das, welches die Rundung des Programms ergibt (eine Hälfte zum geraden Hundertstel, an den binären Werten, mit denen es rechnet), und das, welches die Bewertung annimmt.</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als P&amp;DF speichern…</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1</source>
+        <translation>Lösungsweg der Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>solution-%1.pdf</source>
+        <translation>Lösungsweg-%1.pdf</translation>
     </message>
 </context>
 <context>

@@ -475,6 +475,49 @@ Cada ejercicio revisado o visto se escribe al momento en un diario en
     </message>
 </context>
 <context>
+    <name>TPrinting</name>
+    <message>
+        <source>The pages could not be printed:
+%1</source>
+        <translation>No se pudieron imprimir las páginas:
+%1</translation>
+    </message>
+    <message>
+        <source>The pages could not be saved to %1:
+%2</source>
+        <translation>No se pudieron guardar las páginas en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet…</source>
+        <translation>&amp;Imprimir hoja de ejercicios…</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimir hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>Assignment &amp;code:</source>
+        <translation>&amp;Código de la tarea:</translation>
+    </message>
+    <message>
+        <source>&amp;Print:</source>
+        <translation>&amp;Imprimir:</translation>
+    </message>
+</context>
+<context>
     <name>TQuantityName</name>
     <message>
         <source>supply voltage</source>
@@ -1353,6 +1396,22 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
         <translation>≈*: esta línea no sale exacta a mano, ni siquiera con sus números escritos enteros. Su valor exacto cae en media centésima, o justo al otro lado; el resultado mostrado es el que da el redondeo del programa (una mitad a la centésima par, sobre los valores binarios con los que calcula), y el que acepta la evaluación.</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Guardar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1</source>
+        <translation>Solución detallada del ejercicio %1</translation>
+    </message>
+    <message>
+        <source>solution-%1.pdf</source>
+        <translation>solución-%1.pdf</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,49 @@ Chaque exercice vérifié ou vu est écrit aussitôt dans un journal dans
     </message>
 </context>
 <context>
+    <name>TPrinting</name>
+    <message>
+        <source>The pages could not be printed:
+%1</source>
+        <translation>Les pages n&apos;ont pas pu être imprimées&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The pages could not be saved to %1:
+%2</source>
+        <translation>Les pages n&apos;ont pas pu être enregistrées dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet…</source>
+        <translation>&amp;Imprimer une fiche d&apos;exercices…</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimer une fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Assignment &amp;code:</source>
+        <translation>&amp;Code du devoir&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Print:</source>
+        <translation>&amp;Imprimer&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>TQuantityName</name>
     <message>
         <source>supply voltage</source>
@@ -1354,6 +1397,22 @@ Version 1.0, avril 2022</translation>
     <message>
         <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
         <translation>≈*&#xa0;: cette ligne ne tombe pas juste à la main, même avec ses nombres écrits en entier. Sa valeur exacte tombe sur un demi-centième, ou juste au-delà&#xa0;; le résultat affiché est celui que donne l&apos;arrondi du programme (une moitié vers le centième pair, sur les valeurs binaires avec lesquelles il calcule), et celui que l&apos;évaluation accepte.</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Enregistrer en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1</source>
+        <translation>Solution détaillée de l&apos;exercice %1</translation>
+    </message>
+    <message>
+        <source>solution-%1.pdf</source>
+        <translation>solution-detaillee-%1.pdf</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,49 @@ het starten verwijderd).
     </message>
 </context>
 <context>
+    <name>TPrinting</name>
+    <message>
+        <source>The pages could not be printed:
+%1</source>
+        <translation>De pagina&apos;s konden niet worden afgedrukt:
+%1</translation>
+    </message>
+    <message>
+        <source>The pages could not be saved to %1:
+%2</source>
+        <translation>De pagina&apos;s konden niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet…</source>
+        <translation>Werkblad &amp;afdrukken…</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Werkblad afdrukken</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Werkblad</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Antwoordsleutel</translation>
+    </message>
+    <message>
+        <source>Assignment &amp;code:</source>
+        <translation>Opdracht&amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Print:</source>
+        <translation>&amp;Afdrukken:</translation>
+    </message>
+</context>
+<context>
     <name>TQuantityName</name>
     <message>
         <source>supply voltage</source>
@@ -1354,6 +1397,22 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>≈*: this line does not work out exactly by hand, even with its numbers written in full. Its exact value lies on half a hundredth, or just across one; the result shown is the one the program&apos;s rounding gives (a half to the even hundredth, on the binary values it computes with), and the one the judging accepts.</source>
         <translation>≈*: deze regel komt met de hand niet precies uit, ook niet met zijn getallen voluit geschreven. Zijn exacte waarde ligt op een half honderdste, of er net over; het getoonde resultaat is dat wat de afronding van het programma geeft (een half naar het even honderdste, op de binaire waarden waarmee het rekent), en dat wat het nakijken aanvaardt.</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Opslaan als P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Solution of exercise %1</source>
+        <translation>Uitgewerkte oplossing van opgave %1</translation>
+    </message>
+    <message>
+        <source>solution-%1.pdf</source>
+        <translation>oplossing-%1.pdf</translation>
     </message>
 </context>
 <context>

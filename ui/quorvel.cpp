@@ -12,6 +12,7 @@
 #include "language.h"
 #include "languagemenu.h"
 #include "pictures.h"
+#include "printing.h"
 #include "quantitynames.h"
 #include "sessionrecord.h"
 #include "settings.h"
@@ -84,6 +85,7 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ApplyStoredDesign(this);
+    AddPrintWorksheetItem(mTest, this, [this] { return QString::fromStdString(Session.assignmentCode()); });
     mOptions->addMenu(new TLanguageMenu(mOptions))->menu()->setFont(mOptions->font());
     NameControls();
     KeepOnScreen(this, QStringLiteral("main"), centralwidget);

@@ -1,11 +1,14 @@
 #include "solution.h"
 
 #include "design.h"
+#include "guarded.h"
 #include "judging.h"
+#include "printing.h"
 #include "quantitynames.h"
 #include "resonancechart.h"
 #include "resonancecurve.h"
 #include "solutionmodel.h"
+#include "solutionprint.h"
 #include "spokentexts.h"
 #include "windowfit.h"
 
@@ -33,7 +36,9 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     Chart = new TResonanceChart(chartArea);
     chartArea->layout()->addWidget(Chart);
     setTabOrder(tvSteps, Chart);
-    setTabOrder(Chart, btClose);
+    setTabOrder(Chart, btPrint);
+    connect(btPrint, &QPushButton::clicked, this, [this] { Guarded(this, [this] { printSolution(); }); });
+    connect(btSavePdf, &QPushButton::clicked, this, [this] { Guarded(this, [this] { saveSolutionPdf(); }); });
     render();
 }
 
@@ -91,16 +96,8 @@ void TfSolution::render()
         const QString what = tr("Solution of exercise %1, %2").arg(exercise.Number).arg(title);
         setWindowTitle(what);
         setAccessibleName(what);
-        const bool judged = exercise.Outcome == rlc::TOutcome::Judged;
-        laExercise->setText(judged ? tr("Exercise %1: %2 (checked), %3")
-                                         .arg(exercise.Number)
-                                         .arg(title, RightValuesText(exercise.RightValues))
-                                   : tr("Exercise %1: %2 (results viewed, not checked)")
-                                         .arg(exercise.Number)
-                                         .arg(title));
-        laNote->setText(tr("The numbers in the formulas are rounded, to as many "
-                           "decimals as each line needs to be worked out again by "
-                           "hand; the program computes with full precision."));
+        laExercise->setText(headingText(exercise));
+        laNote->setText(noteText());
     } else {
         setWindowTitle(tr("Solution"));
         setAccessibleName(exercise.Posed() ? tr("Solution of exercise %1, not yet checked").arg(exercise.Number)
@@ -109,13 +106,65 @@ void TfSolution::render()
         laNote->setText(tr("The solution appears once the exercise is checked."));
     }
     laExercise->setVisible(!laExercise->text().isEmpty());
-    laFootnote->setText(Model->hasApproximateLine()
-                            ? tr("≈*: this line does not work out exactly by hand, even with its "
-                                 "numbers written in full. Its exact value lies on half a hundredth, "
-                                 "or just across one; the result shown is the one the program's "
-                                 "rounding gives (a half to the even hundredth, on the binary "
-                                 "values it computes with), and the one the judging accepts.")
-                            : QString());
+    laFootnote->setText(Model->hasApproximateLine() ? footnoteText() : QString());
     laFootnote->setVisible(!laFootnote->text().isEmpty());
     tvSteps->resizeColumnsToContents();
+    btPrint->setEnabled(filled);
+    btSavePdf->setEnabled(filled);
+}
+
+QString TfSolution::headingText(const rlc::TExerciseOnScreen& exercise)
+{
+    const QString title = ExerciseTitle(exercise.CircuitType);
+    return exercise.Outcome == rlc::TOutcome::Judged
+               ? tr("Exercise %1: %2 (checked), %3")
+                     .arg(exercise.Number)
+                     .arg(title, RightValuesText(exercise.RightValues))
+               : tr("Exercise %1: %2 (results viewed, not checked)").arg(exercise.Number).arg(title);
+}
+
+QString TfSolution::noteText()
+{
+    return tr("The numbers in the formulas are rounded, to as many "
+              "decimals as each line needs to be worked out again by "
+              "hand; the program computes with full precision.");
+}
+
+QString TfSolution::footnoteText()
+{
+    return tr("≈*: this line does not work out exactly by hand, even with its "
+              "numbers written in full. Its exact value lies on half a hundredth, "
+              "or just across one; the result shown is the one the program's "
+              "rounding gives (a half to the even hundredth, on the binary "
+              "values it computes with), and the one the judging accepts.");
+}
+
+namespace {
+
+bool HasSolution(const rlc::TExerciseOnScreen& exercise)
+{
+    return exercise.Posed() && (exercise.Outcome == rlc::TOutcome::Judged || exercise.Outcome == rlc::TOutcome::Viewed);
+}
+
+TPrintJob SolutionJob(const rlc::TExerciseOnScreen& exercise, const rlc::TNumberFormat& format)
+{
+    TPrintJob job;
+    job.Title = TfSolution::tr("Solution of exercise %1").arg(exercise.Number);
+    job.Draw = [exercise, format](QPagedPaintDevice& device) { DrawSolution(exercise, format, device); };
+    job.Pdf = [exercise, format](const QPageLayout& layout) { return SolutionPdf(exercise, format, layout); };
+    return job;
+}
+
+} // namespace
+
+void TfSolution::printSolution()
+{
+    if (HasSolution(Shown))
+        PrintPages(this, SolutionJob(Shown, NumberFormat));
+}
+
+void TfSolution::saveSolutionPdf()
+{
+    if (HasSolution(Shown))
+        SavePdf(this, SolutionJob(Shown, NumberFormat), tr("solution-%1.pdf").arg(Shown.Number));
 }

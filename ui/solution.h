@@ -25,6 +25,14 @@ public:
     void showExercise(const rlc::TExerciseOnScreen& exercise);
     TSolutionModel* model() const { return Model; }
     TResonanceChart* chart() const { return Chart; }
+    // The words above, beside and under the table of a judged or viewed exercise; the
+    // printed solution shows the same.
+    static QString headingText(const rlc::TExerciseOnScreen& exercise);
+    static QString noteText();
+    static QString footnoteText();
+    // Print… and Save as PDF…: the solution on as many pages as it needs.
+    void printSolution();
+    void saveSolutionPdf();
 
 protected:
     // Another language: the same exercise rendered again in its words.

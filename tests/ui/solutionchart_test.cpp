@@ -181,7 +181,12 @@ private slots:
         solution->tvSteps->setFocus();
         QTest::keyClick(solution->tvSteps, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), view);
+        // Then the buttons under it: Print…, Save as PDF…, Close.
         QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), solution->btPrint);
+        QTest::keyClick(solution->btPrint, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), solution->btSavePdf);
+        QTest::keyClick(solution->btSavePdf, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), solution->btClose);
         QVERIFY(view->accessibleDescription().startsWith(QStringLiteral("Resonance curve of the series circuit")));
     }

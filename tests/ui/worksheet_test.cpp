@@ -4,7 +4,15 @@
 
 #include "assignment.h"
 #include "judging.h"
+#include "assignmentdialogs.h"
+#include "printing.h"
 #include "worksheet.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -397,6 +405,62 @@ private slots:
             if (count == 99)
                 QVERIFY(pagesExpected > 1);
         }
+    }
+
+    // Test > Print worksheet…: a mistyped code refused with its reason, then the code's
+    // answer key printed to a file.
+    void printFromTheMenu()
+    {
+        TWorkingDir work;
+        for (const char* file : {"RLC1.jpg", "RLC2.jpg"})
+            QVERIFY(QFile::copy(DataFolder + "/" + file, work.path(file)));
+        TDialogRecorder dialogs;
+        TfQuorvel window;
+        auto* item = window.findChild<QAction*>(QStringLiteral("mTestPrintWorksheet"));
+        QVERIFY(item);
+        QVERIFY(window.mTest->actions().contains(item));
+        const QString code = CodeOf(5, 4, rlc::TAssignmentCircuits::Both);
+        QString mistyped = code;
+        std::swap(mistyped[1], mistyped[2]);
+        QString refusal;
+        const TAssignmentDialogRunner previousAsk = AssignmentDialogRunner();
+        AssignmentDialogRunner() = [&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("edCode"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            edit->setText(mistyped);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            refusal = dialog.findChild<QLabel*>(QStringLiteral("laReason"))->text();
+            edit->setText(code);
+            dialog.findChild<QComboBox*>(QStringLiteral("cbKind"))->setCurrentIndex(1);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            return dialog.result();
+        };
+        const QString target = work.path(QStringLiteral("key.pdf"));
+        const TPrintDialogRunner previousPrint = PrintDialogRunner();
+        PrintDialogRunner() = [&](QPrintDialog& dialog) {
+            dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog.printer()->setOutputFileName(target);
+            return true;
+        };
+        item->trigger();
+        AssignmentDialogRunner() = previousAsk;
+        PrintDialogRunner() = previousPrint;
+        QVERIFY2(refusal.contains(QStringLiteral("mistyped")), qPrintable(refusal));
+        QVERIFY(dialogs.shown.empty());
+        const auto key = Sections(PdfPages(target));
+        QCOMPARE(int(key.size()), 4);
+        QCOMPARE(int(Numbers(key.at(4).text).size()), rlc::PositionCount);
+
+        // While an assignment runs, its code is the one offered.
+        window.StartAssignment({rlc::DecodeAssignment(code.toStdString()), code, QStringLiteral("Ada")});
+        QString offered;
+        AssignmentDialogRunner() = [&](QDialog& dialog) {
+            offered = dialog.findChild<QLineEdit*>(QStringLiteral("edCode"))->text();
+            return int(QDialog::Rejected);
+        };
+        item->trigger();
+        AssignmentDialogRunner() = previousAsk;
+        QCOMPARE(offered, code);
     }
 
     void refusals()
