@@ -44,6 +44,8 @@ int main(int argc, char* argv[])
         UseOffscreenPlatformForSheets();
         int guiArgc = 1;
         QGuiApplication gui(guiArgc, argv);
+        // The circuit pictures, wherever the command was typed.
+        EnterDataFolder(InstalledDataFolder());
         SetLanguage(StartLanguage(parsed.Options->Language));
         return WriteSheets(*parsed.Options, NumberFormatOf(QLocale::system()));
     }

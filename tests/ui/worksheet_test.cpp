@@ -463,6 +463,30 @@ private slots:
         QCOMPARE(offered, code);
     }
 
+    // Installed, typed in any folder: the pictures come from the program's data folder and
+    // the files named go to the folder the command was typed in.
+    void fromAnyFolder()
+    {
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("root/usr/bin")), share = dir.filePath(QStringLiteral("root/usr/share/quorvel"));
+        const QString home = dir.filePath(QStringLiteral("home"));
+        for (const QString& folder : {bin, share, home + QStringLiteral("/sheets")})
+            QVERIFY(QDir().mkpath(folder));
+        const QString installed = bin + QStringLiteral("/quorvel");
+        QVERIFY(QFile::copy(Binary, installed));
+        for (const char* file : {"RLC1.jpg", "RLC2.jpg", "correct.png", "false.png", "help.txt"})
+            QVERIFY(QFile::copy(DataFolder + "/" + file, share + "/" + file));
+        QProcess p;
+        p.setProcessEnvironment(NoDisplay(QStringLiteral("en_US.UTF-8")));
+        p.setWorkingDirectory(home);
+        p.start(installed, {"--worksheet", "sheets/w.pdf", "--answers", "a.pdf", "--assignment",
+                            CodeOf(3, 2, rlc::TAssignmentCircuits::Both)});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QCOMPARE(int(Sections(PdfPages(home + QStringLiteral("/sheets/w.pdf"))).size()), 2);
+        QCOMPARE(int(Sections(PdfPages(home + QStringLiteral("/a.pdf"))).size()), 2);
+    }
+
     void refusals()
     {
         QTemporaryDir dir;
