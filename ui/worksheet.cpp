@@ -85,13 +85,37 @@ QFont Fitting(const TPagePainter& page, double points, bool bold, double width, 
     return f;
 }
 
+// A quantity's name in its row: smaller down to 9 points on one line, then on two lines, so
+// that a long name in another language stays readable and whole.
+void DrawName(TPagePainter& page, double x, double y, double w, double h, const QString& text)
+{
+    for (double points = 10; points >= 9; points -= 0.5)
+        if (const QFont f = TPagePainter::font(points); page.textWidth(f, text) <= w) {
+            page.text(x, y, w, h, Qt::AlignLeft | Qt::AlignVCenter, text, f);
+            return;
+        }
+    auto fits = [&](const QFont& f) {
+        if (page.wrappedHeight(f, w, text) > h)
+            return false;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (page.textWidth(f, word) > w)
+                return false;
+        return true;
+    };
+    double points = 9;
+    QFont f = TPagePainter::font(points);
+    while (points > 5 && !fits(f))
+        f = TPagePainter::font(points -= 0.5);
+    page.text(x, y, w, h, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text, f);
+}
+
 void DrawHeader(TPagePainter& page, const TSheet& sheet)
 {
     const double w = page.width();
     const QFont title = TPagePainter::font(13, true);
     const QString what = sheet.Kind == TSheetKind::Worksheet ? TSheet::tr("Worksheet") : TSheet::tr("Answer key");
-    page.text(0, 0, w * 0.6, 7, Qt::AlignLeft | Qt::AlignVCenter,
-              TSheet::tr("%1: Electronics: RLC circuits").arg(what), Fitting(page, 13, true, w * 0.6, what));
+    const QString heading = TSheet::tr("%1: Electronics: RLC circuits").arg(what);
+    page.text(0, 0, w * 0.6, 7, Qt::AlignLeft | Qt::AlignVCenter, heading, Fitting(page, 13, true, w * 0.6, heading));
     page.text(w * 0.6, 0, w * 0.4, 7, Qt::AlignRight | Qt::AlignVCenter,
               TSheet::tr("Assignment %1").arg(sheet.Code), title);
     const QFont small = TPagePainter::font(10);
@@ -157,8 +181,7 @@ void DrawWorksheetBlock(TPagePainter& page, const TSheet& sheet, const TSheetExe
         const double x = i < static_cast<std::size_t>(FindRows()) ? 0 : column + 6;
         const double ry = y + static_cast<double>(i % static_cast<std::size_t>(FindRows())) * FindRow;
         page.text(x, ry, symbol, FindRow, Qt::AlignLeft | Qt::AlignVCenter, name.Symbol, bold);
-        page.text(x + symbol, ry, nameWidth, FindRow, Qt::AlignLeft | Qt::AlignVCenter, name.Name,
-                  Fitting(page, 10, false, nameWidth, name.Name));
+        DrawName(page, x + symbol, ry, nameWidth, FindRow, name.Name);
         page.frame(x + symbol + nameWidth + 1, ry + 1, box, FindRow - 2);
         page.text(x + column - unit, ry, unit, FindRow, Qt::AlignLeft | Qt::AlignVCenter, name.Unit, plain);
     }
