@@ -9,11 +9,15 @@
 #include "solutionmodel.h"
 #include "worksheet.h"
 
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLegendMarker>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QXYSeries>
 
 namespace {
 
@@ -71,6 +75,28 @@ class TSolutionPrintTest : public QObject {
         }
     }
 
+    // Every word the window's chart shows, on the paper too: the axes' titles and labels,
+    // the legend's names and the labels at points.
+    void verifyWindowsChart(const QChart& chart, const QString& text)
+    {
+        const QString pages = Squeezed(text);
+        QStringList words;
+        for (QAbstractAxis* axis : chart.axes()) {
+            words << axis->titleText();
+            if (auto* category = qobject_cast<QCategoryAxis*>(axis))
+                words << category->categoriesLabels();
+        }
+        for (QLegendMarker* marker : chart.legend()->markers())
+            if (marker->isVisible())
+                words << marker->label();
+        for (QAbstractSeries* series : chart.series())
+            if (auto* points = qobject_cast<QXYSeries*>(series); points && points->pointLabelsVisible())
+                words << points->pointLabelsFormat();
+        QVERIFY(words.size() > 15);
+        for (const QString& word : words)
+            QVERIFY2(pages.contains(Squeezed(word)), qPrintable(word));
+    }
+
     rlc::TNumberFormat Format{",", "."};
 
 private slots:
@@ -110,8 +136,8 @@ private slots:
             QFile::copy(path, shots + QStringLiteral("/solution-") + CurrentLanguage() + QStringLiteral(".pdf"));
         const QString text = PdfText(path);
         QVERIFY2(Squeezed(text).contains(Squeezed(TfSolution::headingText(window.exerciseOnScreen()))), qPrintable(text));
-        QVERIFY(text.contains(TResonanceChart::tr("Frequency f (Hz)")));
         QVERIFY(Squeezed(text).contains(Squeezed(solution->chart()->note())));
+        verifyWindowsChart(*solution->chart()->chart(), text);
         verifyEveryRow(*solution->model(), text);
     }
 
