@@ -134,7 +134,7 @@ std::string RecordHeader()
         line.Add(QuotedField("right " + SymbolOf(i)));
     for (const std::string_view name : {"all right", "questions", "correct", "success", "schema",
                                         "session", "decimal separator", "group separator", "version",
-                                        "right values"})
+                                        "right values", "student", "assignment"})
         line.Add(QuotedField(name));
     return std::move(line).End();
 }
@@ -177,6 +177,10 @@ std::string RecordLine(const TRecordRow& row)
     line.Add(QuotedField(ProgramVersion()));
     // How close a judged exercise came: the right ones of the values to fill in.
     line.Add(judged ? Number(static_cast<std::int64_t>(ex.RightValues)) : std::string());
+    // Who worked on which assignment; both "" outside one. The name is the student's own
+    // text, so it is defused like a typed one.
+    line.Add(QuotedField(Defused(row.Student, fmt.DecimalSeparator)));
+    line.Add(QuotedField(row.Assignment));
     return std::move(line).End();
 }
 

@@ -27,8 +27,8 @@ struct TTimeStamp {
 std::string IsoTime(const TTimeStamp& time);
 
 // The layout of the columns: 1 ended with "success"; 2 added "schema" to "version"; 3 added
-// "right values".
-inline constexpr int RecordSchema = 3;
+// "right values"; 4 added "student" and "assignment".
+inline constexpr int RecordSchema = 4;
 
 // The program's version, as --version prints it.
 std::string_view ProgramVersion();

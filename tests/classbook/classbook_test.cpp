@@ -327,9 +327,14 @@ private slots:
         }
         const QString large = dir->filePath(QStringLiteral("large.csv"));
         {
-            TStudentSession s(rlc::TAssignment{99, 99, rlc::TAssignmentCircuits::Both, true, true}, "Large", "large");
-            for (int k = 0; k < 60000; ++k)
+            const rlc::TAssignment assignment{99, 99, rlc::TAssignmentCircuits::Both, true, true};
+            TStudentSession s(assignment, "Large", "large");
+            // An assignment ends after its last exercise: the student starts it again.
+            for (int k = 0; k < 60000; ++k) {
+                if (k > 0 && k % assignment.Count == 0)
+                    s.Again();
                 s.Judge({});
+            }
             Write(large, QByteArray::fromStdString(s.Csv()));
         }
         QProcess p;

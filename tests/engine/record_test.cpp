@@ -104,25 +104,25 @@ TEST(Record, SessionAsCsv)
         R"("right L","right C","right XL","right XC","right Z","right fr","right I","right Q",)"
         R"("right BW","right fL","right fH","right VL or IL","right VC or IC",)"
         R"("all right","questions","correct","success","schema","session","decimal separator",)"
-        R"("group separator","version","right values")" "\r\n") +
+        R"("group separator","version","right values","student","assignment")" "\r\n") +
         R"(1,"2026-09-21T15:13:20+01:00","judged","series RLC",1,42,1,)"
         R"(100,100,0.5,10,223.60679774997902,223.60679774997894,100,71.2123559713309,1,)"
         R"(2.2360679774997902,31.84713375796178,55.28878909235,87.13592285031179,)"
         R"(223.60679774997902,223.60679774997894,)"
         R"("0.50","10.00","223.61","'=1+2","say ""100"",)" "\r\n" R"(ohm","71.21","1","+2.24","",)"
         R"("55.29","-.5","-223.61","  223.61 ",)"
-        R"(1,1,1,0,0,1,1,1,0,1,0,0,1,0,1,0,0,3,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\",6\r\n"
+        R"(1,1,1,0,0,1,1,1,0,1,0,0,1,0,1,0,0,4,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\",6,\"\",\"\"\r\n"
         R"(2,"2026-09-21T15:15:23+01:00","viewed","parallel RLC",2,42,2,)"
         R"(100,730,0.1,1.397209450006487,267.528,267.52799999999996,730,426,0.136986301369863,)"
         R"(2.728686343111749,156.1190794520548,347.9404602739726,504.0595397260274,)"
         R"(0.37379264974133547,0.3737926497413355,)"
-        R"(,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,3,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\",\r\n"
+        R"(,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,4,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\",,\"\",\"\"\r\n"
         R"(3,"2026-09-21T10:50:56-03:30","judged","series RLC",1,,3,)"
         R"(100,100,0.5,10,223.60679774997902,223.60679774997894,100,71.2123559713309,1,)"
         R"(2.2360679774997902,31.84713375796178,55.28878909235,87.13592285031179,)"
         R"(223.60679774997902,223.60679774997894,)"
         R"("0,50","10,00","223,61","223,61","100","71,21","1,00","2,24","31,85","55,29","87,14",)"
-        R"("223,61","223,61",1,1,1,1,1,1,1,1,1,1,1,1,1,1,3,1,33,3,"",",",".",")" + version + "\",11\r\n";
+        R"("223,61","223,61",1,1,1,1,1,1,1,1,1,1,1,1,1,1,3,1,33,4,"",",",".",")" + version + "\",11,\"\",\"\"\r\n";
     EXPECT_EQ(record.Csv(), expected);
     EXPECT_EQ(RecordHeader() + RecordLine(record.Rows()[0]), expected.substr(0, expected.find("\r\n2,") + 2));
     ASSERT_EQ(record.Rows().size(), 3u);
@@ -186,7 +186,32 @@ TEST(Record, LeftRowHasItsTextsAndNoScore)
     EXPECT_EQ(line.substr(0, line.find(",100,100,")), R"(1,"2026-09-21T14:13:20+00:00","left","series RLC",1,,4)");
     EXPECT_EQ(line.substr(line.find(R"("0.50")")),
               R"("0.50","10.00","223.6","","'=9","","","","","","","","",)"
-              R"(,,,,,,,,,,,,,,,,,3,"",".",",",")" + version + "\",\r\n");
+              R"(,,,,,,,,,,,,,,,,,4,"",".",",",")" + version + "\",,\"\",\"\"\r\n");
+}
+
+TEST(Record, AnAssignmentsRowsNameTheStudentAndTheCode)
+{
+    TExerciseOnScreen viewed = Posed(1, ctSeries, 1, 100, 100, 0.5, 10, 0);
+    viewed.Outcome = TOutcome::Viewed;
+    TRecordRow row;
+    row.Exercise = viewed;
+    row.Assignment = "42AXA-XAMVH";
+    const struct {
+        std::string Student;
+        std::string Written;
+    } cases[] = {
+        {"Ann Smith", R"("Ann Smith")"},
+        {"Ann \"Nan\" Smith", R"("Ann ""Nan"" Smith")"},
+        // A name is text the student typed: a spreadsheet must not run it.
+        {"=HYPERLINK(\"http://x\")", R"q("'=HYPERLINK(""http://x"")")q"},
+        {"-Ann", R"("'-Ann")"},
+    };
+    for (const auto& c : cases) {
+        row.Student = c.Student;
+        const std::string line = RecordLine(row);
+        EXPECT_EQ(line.substr(line.size() - c.Written.size() - 17), "," + c.Written + R"(,"42AXA-XAMVH")" "\r\n")
+            << c.Student;
+    }
 }
 
 TEST(Record, FormulaLikeTextsGetAnApostrophe)

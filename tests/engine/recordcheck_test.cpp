@@ -32,8 +32,7 @@ std::string DataFile(const std::string& name)
 }
 
 // The exercise cycle of the program's own session, each exercise that ends added to the
-// record as the window adds it; the columns that later layouts add and this build does
-// not write yet are filled in the way they are agreed.
+// record as the window adds it.
 class TScriptedSession {
 public:
     TScriptedSession(std::optional<std::uint64_t> seed, const TNumberFormat& fmt) : session_(fmt)
@@ -78,37 +77,8 @@ public:
     }
     void TestNew() { Apply(session_.TestNew()); }
 
-    // The record as Save record writes it, with the agreed columns it lacks.
-    std::string Csv() const
-    {
-        std::string csv = record_.Csv();
-        std::vector<std::string> names;
-        std::vector<std::function<std::string(std::size_t)>> values;
-        const auto add = [&](std::string name, std::function<std::string(std::size_t)> value) {
-            if (csv.substr(0, csv.find('\n')).find(QuotedField(name)) == std::string::npos) {
-                names.push_back(std::move(name));
-                values.push_back(std::move(value));
-            }
-        };
-        add("right values", [&](std::size_t r) { return rightValues_[r]; });
-        add("student", [&](std::size_t r) {
-            return QuotedField(Defused(record_.Rows()[r].Student, record_.Rows()[r].NumberFormat.DecimalSeparator));
-        });
-        add("assignment", [&](std::size_t r) { return QuotedField(record_.Rows()[r].Assignment); });
-        std::string out;
-        std::size_t row = 0;
-        for (std::size_t start = 0; start < csv.size();) {
-            const std::size_t end = csv.find("\r\n", start);
-            out += csv.substr(start, end - start);
-            for (std::size_t k = 0; k < names.size(); ++k)
-                out += "," + (start == 0 ? QuotedField(names[k]) : values[k](row));
-            out += "\r\n";
-            if (start != 0)
-                ++row;
-            start = end + 2;
-        }
-        return out;
-    }
+    // The record as Save record writes it.
+    std::string Csv() const { return record_.Csv(); }
 
 private:
     void Apply(const TChanges& changes)
@@ -117,16 +87,12 @@ private:
             return;
         TRecordRow row = *changes.Ended;
         row.Time = {1766400000 + 60 * row.Exercise.Number, 3600};
-        const TExerciseOnScreen& ex = row.Exercise;
-        const std::string count = ex.Outcome == TOutcome::Judged ? std::to_string(ex.RightValues) : "";
-        rightValues_.push_back(count);
         record_.Add(std::move(row));
     }
 
     TStdRandomSource unseeded_{77};
     TSession session_;
     TRecord record_;
-    std::vector<std::string> rightValues_;
 };
 
 // Right, wrong, empty and formula-like entries, an unreadable one corrected, View before

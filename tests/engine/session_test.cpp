@@ -330,7 +330,7 @@ TEST(Session, ViewOnAndOffLeavesTheExerciseWithItsTexts)
     const std::string line = RecordLine(record.Rows()[0]);
     EXPECT_NE(line.find(R"(,"left",)"), std::string::npos) << line;
     EXPECT_NE(line.find(R"("12.5","3","'=1+2")"), std::string::npos) << line;
-    EXPECT_NE(line.find(R"(,,,,,,,,,,,,,,,,,3,")"), std::string::npos) << line;
+    EXPECT_NE(line.find(",,,,,,,,,,,,,,,,," + std::to_string(RecordSchema) + ",\""), std::string::npos) << line;
 
     const TChanges next = Press(s);
     EXPECT_FALSE(next.Ended);
