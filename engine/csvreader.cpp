@@ -88,6 +88,8 @@ std::vector<TCsvRow> ReadCsv(std::string_view text)
     while (i < text.size()) {
         TCsvRow row;
         row.Line = line;
+        // As many fields as the header has, without growing a vector for each row.
+        row.Fields.reserve(rows.empty() ? 8 : rows.front().Fields.size());
         for (;;) {
             TCsvField field;
             if (i < text.size() && text[i] == '"') {

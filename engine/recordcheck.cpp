@@ -162,8 +162,7 @@ TExerciseCandidate FromGivens(TCircuitType type, TGivenCase GivenCase, const TAn
 
 TExerciseCandidate SeedExercise(std::uint64_t seed, std::uint64_t k, const TCircuitEnabled& enabled)
 {
-    TSeededSource source(seed);
-    source.StartExercise(k);
+    TSeededSource source(seed, k);
     TValues values;
     TAnswers answers;
     const TExercise ex = GenerateExercise(enabled, source, values, answers);
@@ -244,6 +243,14 @@ private:
         const TCsvField* f = Field(row, name);
         return f ? f->Text : none;
     }
+    // The columns of each position, looked up once per file: a row reads 50 of them.
+    const std::string& ValueOf(const TStoredRow& row, int i) const { return At(row, valueAt_[i]); }
+    const std::string& TypedOf(const TStoredRow& row, int i) const { return At(row, typedAt_[i]); }
+    const std::string& RightOf(const TStoredRow& row, int i) const { return At(row, rightAt_[i]); }
+    static const std::string& At(const TStoredRow& row, int column)
+    {
+        return row.Csv->Fields[static_cast<std::size_t>(column)].Text;
+    }
     void Add(int row, std::string column, TFindingKind kind, std::string stored, std::string redone = {})
     {
         result_.Findings.push_back({row, std::move(column), kind, std::move(stored), std::move(redone)});
@@ -261,6 +268,7 @@ private:
 
     std::string_view bytes_;
     std::unordered_map<std::string, int> columns_;
+    TByPosition<int> valueAt_, typedAt_, rightAt_; // every one a core column
     TRecordCheck result_;
     std::vector<TAnswers> reference_; // by row index
 };
@@ -311,7 +319,7 @@ TStoredRow TChecker::ReadRow(int number, const TCsvRow& csv)
         row.Usable = false;
     }
     for (int i = 1; i <= PositionCount; ++i) {
-        if (const auto v = Real(Value(row, ValueColumn(i))))
+        if (const auto v = Real(ValueOf(row, i)))
             row.Values[i] = *v;
         else {
             bad(ValueColumn(i));
@@ -470,38 +478,48 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
     std::vector<int> mismatches;
     std::vector<int> unknown;
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
-        stored[i] = Flag(Value(row, RightColumn(i)));
+        stored[i] = Flag(RightOf(row, i));
         if (!stored[i])
-            Add(row.Row, RightColumn(i), TFindingKind::Edited, Value(row, RightColumn(i)));
+            Add(row.Row, RightColumn(i), TFindingKind::Edited, RightOf(row, i));
     }
     // The row's number format, unless it was changed: then another gives back every
     // stored verdict, and the format is the one cell to blame.
     std::optional<TNumberFormat> format = row.Format;
-    const auto givesStoredVerdicts = [&](const TNumberFormat& fmt) {
-        for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
-            const TVerdict v = VerdictOf(i, Value(row, TypedColumn(i)), answers[i], fmt);
-            if (!stored[i] || v == TVerdict::Unreadable || (v == TVerdict::Right) != *stored[i])
+    const auto verdictsIn = [&](const TNumberFormat& fmt) {
+        TByPosition<TVerdict> v;
+        for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
+            v[i] = VerdictOf(i, TypedOf(row, i), answers[i], fmt);
+        return v;
+    };
+    const auto givesStoredVerdicts = [&](const TByPosition<TVerdict>& v) {
+        for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
+            if (!stored[i] || v[i] == TVerdict::Unreadable || (v[i] == TVerdict::Right) != *stored[i])
                 return false;
-        }
         return true;
     };
-    if (format && !givesStoredVerdicts(*format)) {
+    // Judged once in the format that stands: the same verdicts serve below.
+    TByPosition<TVerdict> verdicts;
+    if (format)
+        verdicts = verdictsIn(*format);
+    if (format && !givesStoredVerdicts(verdicts)) {
         for (const TNumberFormat& fmt : PossibleFormats()) {
-            if (!givesStoredVerdicts(fmt))
+            const TByPosition<TVerdict> other = verdictsIn(fmt);
+            if (!givesStoredVerdicts(other))
                 continue;
             const bool decimal = fmt.DecimalSeparator != format->DecimalSeparator;
             Add(row.Row, decimal ? "decimal separator" : "group separator", TFindingKind::Edited,
                 decimal ? format->DecimalSeparator : format->ThousandSeparator,
                 decimal ? fmt.DecimalSeparator : fmt.ThousandSeparator);
             format = fmt;
+            verdicts = other;
             break;
         }
     }
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
-        const std::string& typed = Value(row, TypedColumn(i));
+        const std::string& typed = TypedOf(row, i);
         std::optional<TVerdict> verdict;
         if (format) {
-            verdict = VerdictOf(i, typed, answers[i], *format);
+            verdict = verdicts[i];
         } else {
             // An older record: a verdict that every possible format agrees on is sure.
             for (const TNumberFormat& fmt : PossibleFormats()) {
@@ -557,7 +575,7 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
         (!hasRightValues || (storedRightValues && *storedRightValues == rightValuesOf(stored)));
     for (const int i : mismatches) {
         if (selfConsistent) {
-            Add(row.Row, TypedColumn(i), TFindingKind::Edited, Value(row, TypedColumn(i)));
+            Add(row.Row, TypedColumn(i), TFindingKind::Edited, TypedOf(row, i));
         } else {
             Add(row.Row, RightColumn(i), TFindingKind::Edited, Text(*stored[i]), Text(*redone[i]));
             best[i] = redone[i];
@@ -577,7 +595,7 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
     // One finding per row, at its first such text: an older record has many.
     if (!unknown.empty()) {
         out.FormatUnknown = true;
-        Add(row.Row, TypedColumn(unknown.front()), TFindingKind::FormatUnknown, Value(row, TypedColumn(unknown.front())));
+        Add(row.Row, TypedColumn(unknown.front()), TFindingKind::FormatUnknown, TypedOf(row, unknown.front()));
     }
 }
 
@@ -645,16 +663,22 @@ void TChecker::CheckSession(std::vector<TStoredRow*>& rows)
 
 TRecordCheck TChecker::Run()
 {
+    const TRefusal binary{TRefusalKind::Binary, 0, {}, TDamage::None, 0, 0, "not UTF-8 text"};
     // No header line holds a NUL, though a typed text may.
     const std::string_view firstLine = bytes_.substr(0, bytes_.find('\n'));
-    if (!IsUtf8Text(bytes_) || firstLine.find('\0') != std::string_view::npos) {
-        result_.Refusal = {TRefusalKind::Binary, 0, {}, TDamage::None, 0, 0, "not UTF-8 text"};
+    if (firstLine.find('\0') != std::string_view::npos) {
+        result_.Refusal = binary;
         return result_;
     }
     std::vector<TCsvRow> csv;
     try {
+        // The reader looks at every byte for UTF-8 before anything else.
         csv = ReadCsv(bytes_);
     } catch (const ECsvError& e) {
+        if (e.Kind == TCsvErrorKind::NotText) {
+            result_.Refusal = binary;
+            return result_;
+        }
         const TDamage damage = e.Kind == TCsvErrorKind::UnclosedQuote ? TDamage::UnclosedQuote
                                : e.Kind == TCsvErrorKind::AfterQuote  ? TDamage::AfterQuote
                                                                       : TDamage::QuoteInField;
@@ -674,6 +698,13 @@ TRecordCheck TChecker::Run()
             return result_;
         }
     }
+    for (int i = 1; i <= PositionCount; ++i) {
+        valueAt_[i] = ColumnIndex(ValueColumn(i));
+        if (i >= FirstJudgedPosition) {
+            typedAt_[i] = ColumnIndex(TypedColumn(i));
+            rightAt_[i] = ColumnIndex(RightColumn(i));
+        }
+    }
     for (std::size_t r = 1; r < csv.size(); ++r) {
         if (csv[r].Fields.size() != header.size()) {
             const int fields = static_cast<int>(csv[r].Fields.size());
@@ -686,6 +717,7 @@ TRecordCheck TChecker::Run()
     }
 
     std::vector<TStoredRow> rows;
+    rows.reserve(csv.size() - 1);
     for (std::size_t r = 1; r < csv.size(); ++r)
         rows.push_back(ReadRow(static_cast<int>(r), csv[r]));
     result_.Rows.resize(rows.size());
