@@ -45,12 +45,15 @@ inline TAlternating MeasureAlternating(const std::function<void()>& anchor,
     return {median(anchorMs), median(subjectMs)};
 }
 
-// Like QTEST_MAIN, on the offscreen platform unless another one is asked for.
+// Like QTEST_MAIN, on the offscreen platform unless another one is asked for, and with an
+// hour for each function instead of Qt Test's five minutes: the long ones take several.
 #define QUORVEL_BENCH_MAIN(TestObject)                                                    \
     int main(int argc, char** argv)                                                       \
     {                                                                                     \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                               \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))                        \
+            qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");                                 \
         QApplication app(argc, argv);                                                     \
         TestObject test;                                                                  \
         return QTest::qExec(&test, argc, argv);                                           \
