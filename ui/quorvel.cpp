@@ -2,6 +2,7 @@
 
 #include "assignmentdialogs.h"
 #include "assignmentrun.h"
+#include "classbookwindow.h"
 #include "colours.h"
 #include "design.h"
 #include "dialogs.h"
@@ -333,6 +334,11 @@ void TfQuorvel::mTestSaveRecordClick()
                               QString::fromStdString(Session.assignmentCode()));
         Record->save();
     });
+}
+
+void TfQuorvel::mTestClassBookClick()
+{
+    Guarded(this, [this] { ShowClassBook(this); });
 }
 
 void TfQuorvel::mTestExitClick()

@@ -81,6 +81,7 @@ public slots:
     void mTestNewAssignmentClick();
     void mTestStartAssignmentClick();
     void mTestSaveRecordClick();
+    void mTestClassBookClick();
     void mTestExitClick();
     void mCircuitsRLC1Click();
     void mCircuitsRLC2Click();

@@ -8,6 +8,7 @@ namespace {
 
 const QString LanguageKey = QStringLiteral("language");
 const QString StudentNameKey = QStringLiteral("student/name");
+const QString ClassBookKey = QStringLiteral("classbook/path");
 
 QString& TestFile()
 {
@@ -65,5 +66,9 @@ void UseFile(const QString& path) { TestFile() = path; }
 QString StudentName() { return Store()->value(StudentNameKey).toString(); }
 
 void SetStudentName(const QString& name) { Store()->setValue(StudentNameKey, name); }
+
+QString ClassBookPath() { return Store()->value(ClassBookKey).toString(); }
+
+void SetClassBookPath(const QString& path) { Store()->setValue(ClassBookKey, path); }
 
 } // namespace Settings

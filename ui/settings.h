@@ -33,4 +33,8 @@ void UseFile(const QString& path);
 QString StudentName();
 void SetStudentName(const QString& name);
 
+// The class book's file; empty when the user chose none, so that the default applies.
+QString ClassBookPath();
+void SetClassBookPath(const QString& path);
+
 } // namespace Settings

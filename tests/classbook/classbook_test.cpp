@@ -22,25 +22,12 @@ using ClassBookTest::TStudentSession;
 
 namespace {
 
-constexpr int Students = 30;
-constexpr int Exercises = 4;
+using ClassBookTest::Exercises;
+using ClassBookTest::Students;
+using ClassBookTest::WrongOf;
+const rlc::TAssignment& Assignment = ClassBookTest::ClassAssignment;
 
-// One more exercise than the students judge, for a viewed one.
-const rlc::TAssignment Assignment{4711, Exercises + 1, rlc::TAssignmentCircuits::Both, true, true};
-
-// The test's own rule of who gets what wrong: fL for (i + k) % 3 == 0, Q in exercise 2 of
-// every fifth student.
-std::vector<int> WrongOf(int student, int exercise)
-{
-    std::vector<int> wrong;
-    if ((student + exercise) % 3 == 0)
-        wrong.push_back(rlc::posFL);
-    if (student % 5 == 0 && exercise == 2)
-        wrong.push_back(rlc::posQ);
-    return wrong;
-}
-
-QString StudentName(int i) { return QStringLiteral("Student %1").arg(i, 2, 10, QLatin1Char('0')); }
+QString StudentName(int i) { return QString::fromStdString(ClassBookTest::StudentName(i)); }
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -85,17 +72,9 @@ private slots:
         QVERIFY(dir->isValid());
         records = dir->filePath(QStringLiteral("records"));
         QVERIFY(QDir().mkpath(records));
-        for (int i = 0; i < Students; ++i) {
-            TStudentSession s(Assignment, StudentName(i).toStdString(), "session-" + std::to_string(i));
-            for (int k = 1; k <= Exercises; ++k) {
-                s.Judge(WrongOf(i, k));
-                if (i == 0 && k == 2)
-                    early = QByteArray::fromStdString(s.Csv());
-            }
-            if (i == 7)
-                s.View(); // a viewed fifth
-            Write(records + QStringLiteral("/student%1.csv").arg(i), QByteArray::fromStdString(s.Csv()));
-        }
+        early = QByteArray::fromStdString(ClassBookTest::ClassRecords([&](int i, const std::string& csv) {
+            Write(records + QStringLiteral("/student%1.csv").arg(i), QByteArray::fromStdString(csv));
+        }));
     }
 
     void cleanup() { QFile::remove(bookPath()); }

@@ -66,4 +66,44 @@ private:
     rlc::TRecord record_;
 };
 
+// The class of the tests: every student judges the assignment's exercises by the rule of
+// WrongOf, student 7 views one more; counted by hand from that rule in the tests.
+inline constexpr int Students = 30;
+inline constexpr int Exercises = 4;
+// One more exercise than the students judge, for the viewed one.
+inline const rlc::TAssignment ClassAssignment{4711, Exercises + 1, rlc::TAssignmentCircuits::Both, true, true};
+
+// fL wrong for (student + exercise) % 3 == 0, Q in exercise 2 of every fifth student.
+inline std::vector<int> WrongOf(int student, int exercise)
+{
+    std::vector<int> wrong;
+    if ((student + exercise) % 3 == 0)
+        wrong.push_back(rlc::posFL);
+    if (student % 5 == 0 && exercise == 2)
+        wrong.push_back(rlc::posQ);
+    return wrong;
+}
+
+// "Student 07"
+inline std::string StudentName(int i) { return std::string("Student ") + (i < 10 ? "0" : "") + std::to_string(i); }
+
+// Each student's whole record, handed to save in order; returns student 0's first save,
+// after two exercises, which overlaps its whole record.
+inline std::string ClassRecords(const std::function<void(int student, const std::string& csv)>& save)
+{
+    std::string early;
+    for (int i = 0; i < Students; ++i) {
+        TStudentSession s(ClassAssignment, StudentName(i), "session-" + std::to_string(i));
+        for (int k = 1; k <= Exercises; ++k) {
+            s.Judge(WrongOf(i, k));
+            if (i == 0 && k == 2)
+                early = s.Csv();
+        }
+        if (i == 7)
+            s.View();
+        save(i, s.Csv());
+    }
+    return early;
+}
+
 } // namespace ClassBookTest

@@ -217,8 +217,8 @@ private slots:
             QList<int> checks; // -1 not checkable, 0 unchecked, 1 checked
         };
         const TItem items[] = {
-            {window->mTest, {"New", "New assignment…", "Start assignment…", "Save record…", "Print worksheet…", "Exit"},
-             {-1, -1, -1, -1, -1, -1}},
+            {window->mTest, {"New", "New assignment…", "Start assignment…", "Save record…", "Class book…", "Print worksheet…", "Exit"},
+             {-1, -1, -1, -1, -1, -1, -1}},
             {window->mCircuits, {"Series RLC", "Parallel RLC"}, {1, 1}},
             {window->mOptions, {"View exercise results", "Solution", "Language"}, {0, -1, -1}},
             {window->mHelp, {"Help", "About"}, {-1, -1}},

@@ -52,11 +52,11 @@ xdotool key Down Return
 timeout 10 xdotool search --sync --onlyvisible --name '^Resonance RLC circuits - Application Help\.$' >/dev/null \
   || fail "the help window did not appear"
 
-# Test > Exit: the sixth item of the first menu, after New, New assignment, Start
-# assignment, Save record and Print worksheet.
+# Test > Exit: the seventh item of the first menu, after New, New assignment, Start
+# assignment, Save record, Class book and Print worksheet.
 xdotool mousemove --window "$main" 25 10 click 1
 sleep 0.5
-xdotool key Down Down Down Down Down Down Return
+xdotool key Down Down Down Down Down Down Down Return
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
@@ -74,7 +74,7 @@ start_program QT_SCALE_FACTOR=1.5
 [ "$HEIGHT" -gt 678 ] && [ "$HEIGHT" -lt 780 ] || fail "height $HEIGHT at scale 1.5, expected 678, a menu bar and a scroll bar"
 xdotool mousemove --window "$main" 37 15 click 1
 sleep 0.5
-xdotool key Down Down Down Down Down Down Return
+xdotool key Down Down Down Down Down Down Down Return
 rc=0
 timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end at scale 1.5"
 wait "$pid" || rc=$?
