@@ -79,6 +79,29 @@ Die Aufzeichnung Ihrer Arbeit für Ihre Lehrkraft speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TClassBookChart</name>
+    <message>
+        <source>Wrong answers</source>
+        <translation>Falsche Antworten</translation>
+    </message>
+    <message>
+        <source>%1 wrong in %2 % of exercises</source>
+        <translation>%1 falsch in %2 % der Aufgaben</translation>
+    </message>
+    <message>
+        <source>No judged exercises yet</source>
+        <translation>Noch keine geprüften Aufgaben</translation>
+    </message>
+    <message>
+        <source>Wrong answers (% of exercises)</source>
+        <translation>Falsche Antworten (% der Aufgaben)</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Falsche Antworten je Größe</translation>
+    </message>
+</context>
+<context>
     <name>TClassBookCommandWords</name>
     <message>
         <source>%1: cannot be read: %2</source>
@@ -101,6 +124,89 @@ Die Aufzeichnung Ihrer Arbeit für Ihre Lehrkraft speichern?</translation>
 </source>
         <translation>quorvel: Schreibfehler: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>(free practice)</source>
+        <translation>(freies Üben)</translation>
+    </message>
+    <message>
+        <source>Edited rows: stored and marked, never counted as right.</source>
+        <translation>Veränderte Zeilen: gespeichert und markiert, nie als richtig gezählt.</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Hausaufgabe</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Judged</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Viewed</source>
+        <translation>Angesehen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Edited rows</source>
+        <translation>Veränderte Zeilen</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Wrong share</source>
+        <translation>Anteil falsch</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Got it right</source>
+        <translation>Richtig gelöst</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1089,155 @@ Die Sitzung geht ohne Protokoll weiter; Test &gt; Aufzeichnung speichern… spei
     </message>
 </context>
 <context>
+    <name>TfClassBook</name>
+    <message>
+        <source>Class book</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose book…</source>
+        <translation>Datei &amp;wählen…</translation>
+    </message>
+    <message>
+        <source>Import &amp;records…</source>
+        <translation>&amp;Aufzeichnungen übernehmen…</translation>
+    </message>
+    <message>
+        <source>Import a &amp;folder…</source>
+        <translation>&amp;Ordner übernehmen…</translation>
+    </message>
+    <message>
+        <source>or drop record files and folders on this window</source>
+        <translation>oder Aufzeichnungen und Ordner auf dieses Fenster ziehen</translation>
+    </message>
+    <message>
+        <source>Per &amp;student</source>
+        <translation>Je &amp;Schüler</translation>
+    </message>
+    <message>
+        <source>Per &amp;quantity</source>
+        <translation>Je &amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment:</source>
+        <translation>&amp;Hausaufgabe:</translation>
+    </message>
+    <message>
+        <source>Per &amp;exercise</source>
+        <translation>Je A&amp;ufgabe</translation>
+    </message>
+    <message>
+        <source>Assig&amp;nment:</source>
+        <translation>Hausaufga&amp;be:</translation>
+    </message>
+    <message>
+        <source>Refuse&amp;d files:</source>
+        <translation>Abgelehnte &amp;Dateien:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport view as CSV…</source>
+        <translation>Ansicht als CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>class book per student.csv</source>
+        <translation>Klassenübersicht je Schüler.csv</translation>
+    </message>
+    <message>
+        <source>class book per quantity.csv</source>
+        <translation>Klassenübersicht je Größe.csv</translation>
+    </message>
+    <message>
+        <source>class book per exercise.csv</source>
+        <translation>Klassenübersicht je Aufgabe.csv</translation>
+    </message>
+    <message>
+        <source>Import records</source>
+        <translation>Aufzeichnungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Records (*.csv);;All files (*)</source>
+        <translation>Aufzeichnungen (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import a folder of records</source>
+        <translation>Einen Ordner mit Aufzeichnungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Choose the class book</source>
+        <translation>Die Klassenübersicht wählen</translation>
+    </message>
+    <message>
+        <source>Class books (*.sqlite);;All files (*)</source>
+        <translation>Klassenübersichten (*.sqlite);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export view as CSV</source>
+        <translation>Ansicht als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Figures per student</source>
+        <translation>Zahlen je Schüler</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Falsche Antworten je Größe</translation>
+    </message>
+    <message>
+        <source>Students right per exercise</source>
+        <translation>Richtige Lösungen je Aufgabe</translation>
+    </message>
+    <message>
+        <source>Refused files</source>
+        <translation>Abgelehnte Dateien</translation>
+    </message>
+    <message>
+        <source>No class book is open. Choose one first.</source>
+        <translation>Keine Klassenübersicht ist geöffnet. Wählen Sie zuerst eine.</translation>
+    </message>
+    <message>
+        <source>Files imported: %1; new rows: %2; rows already in the book: %3.</source>
+        <translation>Übernommene Dateien: %1; neue Zeilen: %2; Zeilen schon in der Klassenübersicht: %3.</translation>
+    </message>
+    <message>
+        <source>Edited rows, marked and not counted as right: %1.</source>
+        <translation>Veränderte Zeilen, markiert und nicht als richtig gezählt: %1.</translation>
+    </message>
+    <message>
+        <source>Files refused: %1.</source>
+        <translation>Abgelehnte Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The view could not be exported to %1:
+%2</source>
+        <translation>Die Ansicht konnte nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The view was exported to %1.</source>
+        <translation>Die Ansicht wurde nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>All assignments</source>
+        <translation>Alle Hausaufgaben</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
@@ -1347,6 +1602,10 @@ Version 1.0, April 2022</translation>
     <message>
         <source>This format writes decimals with a comma: %1.</source>
         <translation>Dieses Format schreibt Dezimalzahlen mit einem Komma: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Class book…</source>
+        <translation>&amp;Klassenübersicht…</translation>
     </message>
 </context>
 <context>

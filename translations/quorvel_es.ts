@@ -79,6 +79,29 @@ Save the record of your work for your teacher?</source>
     </message>
 </context>
 <context>
+    <name>TClassBookChart</name>
+    <message>
+        <source>Wrong answers</source>
+        <translation>Respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>%1 wrong in %2 % of exercises</source>
+        <translation>%1 incorrecto en el %2 % de los ejercicios</translation>
+    </message>
+    <message>
+        <source>No judged exercises yet</source>
+        <translation>Aún no hay ejercicios revisados</translation>
+    </message>
+    <message>
+        <source>Wrong answers (% of exercises)</source>
+        <translation>Respuestas incorrectas (% de los ejercicios)</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Respuestas incorrectas por magnitud</translation>
+    </message>
+</context>
+<context>
     <name>TClassBookCommandWords</name>
     <message>
         <source>%1: cannot be read: %2</source>
@@ -101,6 +124,89 @@ Save the record of your work for your teacher?</source>
 </source>
         <translation>quorvel: error de escritura: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>(free practice)</source>
+        <translation>(práctica libre)</translation>
+    </message>
+    <message>
+        <source>Edited rows: stored and marked, never counted as right.</source>
+        <translation>Filas modificadas: guardadas y marcadas, nunca contadas como correctas.</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Judged</source>
+        <translation>Revisados</translation>
+    </message>
+    <message>
+        <source>Viewed</source>
+        <translation>Vistos</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Abandonados</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctos</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>Edited rows</source>
+        <translation>Filas modificadas</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrectos</translation>
+    </message>
+    <message>
+        <source>Wrong share</source>
+        <translation>Proporción incorrecta</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Got it right</source>
+        <translation>Acertaron</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1087,155 @@ La sesión sigue sin él; Prueba &gt; Guardar el registro… sigue guardando tod
     </message>
 </context>
 <context>
+    <name>TfClassBook</name>
+    <message>
+        <source>Class book</source>
+        <translation>Registro de clase</translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose book…</source>
+        <translation>Elegir arc&amp;hivo…</translation>
+    </message>
+    <message>
+        <source>Import &amp;records…</source>
+        <translation>Importar &amp;registros…</translation>
+    </message>
+    <message>
+        <source>Import a &amp;folder…</source>
+        <translation>Importar una &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>or drop record files and folders on this window</source>
+        <translation>o arrastre registros y carpetas a esta ventana</translation>
+    </message>
+    <message>
+        <source>Per &amp;student</source>
+        <translation>Por &amp;alumno</translation>
+    </message>
+    <message>
+        <source>Per &amp;quantity</source>
+        <translation>Por ma&amp;gnitud</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment:</source>
+        <translation>&amp;Tarea:</translation>
+    </message>
+    <message>
+        <source>Per &amp;exercise</source>
+        <translation>Por e&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>Assig&amp;nment:</source>
+        <translation>Tar&amp;ea:</translation>
+    </message>
+    <message>
+        <source>Refuse&amp;d files:</source>
+        <translation>Archivos recha&amp;zados:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport view as CSV…</source>
+        <translation>E&amp;xportar la vista como CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>class book per student.csv</source>
+        <translation>registro de clase por alumno.csv</translation>
+    </message>
+    <message>
+        <source>class book per quantity.csv</source>
+        <translation>registro de clase por magnitud.csv</translation>
+    </message>
+    <message>
+        <source>class book per exercise.csv</source>
+        <translation>registro de clase por ejercicio.csv</translation>
+    </message>
+    <message>
+        <source>Import records</source>
+        <translation>Importar registros</translation>
+    </message>
+    <message>
+        <source>Records (*.csv);;All files (*)</source>
+        <translation>Registros (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Import a folder of records</source>
+        <translation>Importar una carpeta de registros</translation>
+    </message>
+    <message>
+        <source>Choose the class book</source>
+        <translation>Elegir el registro de clase</translation>
+    </message>
+    <message>
+        <source>Class books (*.sqlite);;All files (*)</source>
+        <translation>Registros de clase (*.sqlite);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export view as CSV</source>
+        <translation>Exportar la vista como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Figures per student</source>
+        <translation>Cifras por alumno</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Respuestas incorrectas por magnitud</translation>
+    </message>
+    <message>
+        <source>Students right per exercise</source>
+        <translation>Alumnos que acertaron, por ejercicio</translation>
+    </message>
+    <message>
+        <source>Refused files</source>
+        <translation>Archivos rechazados</translation>
+    </message>
+    <message>
+        <source>No class book is open. Choose one first.</source>
+        <translation>No hay ningún registro de clase abierto. Elija uno primero.</translation>
+    </message>
+    <message>
+        <source>Files imported: %1; new rows: %2; rows already in the book: %3.</source>
+        <translation>Archivos importados: %1; filas nuevas: %2; filas ya en el registro de clase: %3.</translation>
+    </message>
+    <message>
+        <source>Edited rows, marked and not counted as right: %1.</source>
+        <translation>Filas modificadas, marcadas y no contadas como correctas: %1.</translation>
+    </message>
+    <message>
+        <source>Files refused: %1.</source>
+        <translation>Archivos rechazados: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The view could not be exported to %1:
+%2</source>
+        <translation>No se pudo exportar la vista a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The view was exported to %1.</source>
+        <translation>La vista se exportó a %1.</translation>
+    </message>
+    <message>
+        <source>All assignments</source>
+        <translation>Todas las tareas</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
@@ -1345,6 +1600,10 @@ Versión 1.0, abril de 2022</translation>
     <message>
         <source>This format writes decimals with a comma: %1.</source>
         <translation>Este formato escribe los decimales con coma: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Class book…</source>
+        <translation>&amp;Registro de clase…</translation>
     </message>
 </context>
 <context>

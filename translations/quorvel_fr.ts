@@ -79,6 +79,29 @@ Enregistrer le relevé de votre travail pour votre enseignant&#xa0;?</translatio
     </message>
 </context>
 <context>
+    <name>TClassBookChart</name>
+    <message>
+        <source>Wrong answers</source>
+        <translation>Réponses fausses</translation>
+    </message>
+    <message>
+        <source>%1 wrong in %2 % of exercises</source>
+        <translation>%1 faux dans %2&#xa0;% des exercices</translation>
+    </message>
+    <message>
+        <source>No judged exercises yet</source>
+        <translation>Aucun exercice vérifié pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Wrong answers (% of exercises)</source>
+        <translation>Réponses fausses (% des exercices)</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Réponses fausses par grandeur</translation>
+    </message>
+</context>
+<context>
     <name>TClassBookCommandWords</name>
     <message>
         <source>%1: cannot be read: %2</source>
@@ -101,6 +124,89 @@ Enregistrer le relevé de votre travail pour votre enseignant&#xa0;?</translatio
 </source>
         <translation>quorvel&#xa0;: erreur d&apos;écriture&#xa0;: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>(free practice)</source>
+        <translation>(entraînement libre)</translation>
+    </message>
+    <message>
+        <source>Edited rows: stored and marked, never counted as right.</source>
+        <translation>Lignes modifiées&#xa0;: enregistrées et marquées, jamais comptées comme justes.</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Devoir</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Judged</source>
+        <translation>Vérifiés</translation>
+    </message>
+    <message>
+        <source>Viewed</source>
+        <translation>Vus</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Abandonnés</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>Edited rows</source>
+        <translation>Lignes modifiées</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Grandeur</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Wrong share</source>
+        <translation>Part fausse</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Got it right</source>
+        <translation>Réussi</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1088,155 @@ La session continue sans lui&#xa0;; Exercices &gt; Enregistrer le relevé… enr
     </message>
 </context>
 <context>
+    <name>TfClassBook</name>
+    <message>
+        <source>Class book</source>
+        <translation>Suivi de classe</translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose book…</source>
+        <translation>C&amp;hoisir le fichier…</translation>
+    </message>
+    <message>
+        <source>Import &amp;records…</source>
+        <translation>Importer des &amp;relevés…</translation>
+    </message>
+    <message>
+        <source>Import a &amp;folder…</source>
+        <translation>Importer un d&amp;ossier…</translation>
+    </message>
+    <message>
+        <source>or drop record files and folders on this window</source>
+        <translation>ou déposez des relevés et des dossiers sur cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Per &amp;student</source>
+        <translation>Par é&amp;lève</translation>
+    </message>
+    <message>
+        <source>Per &amp;quantity</source>
+        <translation>Par &amp;grandeur</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment:</source>
+        <translation>&amp;Devoir&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Per &amp;exercise</source>
+        <translation>Par exer&amp;cice</translation>
+    </message>
+    <message>
+        <source>Assig&amp;nment:</source>
+        <translation>De&amp;voir&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Refuse&amp;d files:</source>
+        <translation>Fichiers re&amp;fusés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport view as CSV…</source>
+        <translation>E&amp;xporter la vue en CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>class book per student.csv</source>
+        <translation>suivi de classe par élève.csv</translation>
+    </message>
+    <message>
+        <source>class book per quantity.csv</source>
+        <translation>suivi de classe par grandeur.csv</translation>
+    </message>
+    <message>
+        <source>class book per exercise.csv</source>
+        <translation>suivi de classe par exercice.csv</translation>
+    </message>
+    <message>
+        <source>Import records</source>
+        <translation>Importer des relevés</translation>
+    </message>
+    <message>
+        <source>Records (*.csv);;All files (*)</source>
+        <translation>Relevés (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Import a folder of records</source>
+        <translation>Importer un dossier de relevés</translation>
+    </message>
+    <message>
+        <source>Choose the class book</source>
+        <translation>Choisir le suivi de classe</translation>
+    </message>
+    <message>
+        <source>Class books (*.sqlite);;All files (*)</source>
+        <translation>Suivis de classe (*.sqlite);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export view as CSV</source>
+        <translation>Exporter la vue en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Figures per student</source>
+        <translation>Chiffres par élève</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Réponses fausses par grandeur</translation>
+    </message>
+    <message>
+        <source>Students right per exercise</source>
+        <translation>Élèves ayant réussi, par exercice</translation>
+    </message>
+    <message>
+        <source>Refused files</source>
+        <translation>Fichiers refusés</translation>
+    </message>
+    <message>
+        <source>No class book is open. Choose one first.</source>
+        <translation>Aucun suivi de classe n&apos;est ouvert. Choisissez-en d&apos;abord un.</translation>
+    </message>
+    <message>
+        <source>Files imported: %1; new rows: %2; rows already in the book: %3.</source>
+        <translation>Fichiers importés&#xa0;: %1&#xa0;; nouvelles lignes&#xa0;: %2&#xa0;; lignes déjà dans le suivi de classe&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Edited rows, marked and not counted as right: %1.</source>
+        <translation>Lignes modifiées, marquées et non comptées comme justes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Files refused: %1.</source>
+        <translation>Fichiers refusés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The view could not be exported to %1:
+%2</source>
+        <translation>La vue n&apos;a pas pu être exportée vers %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The view was exported to %1.</source>
+        <translation>La vue a été exportée vers %1.</translation>
+    </message>
+    <message>
+        <source>All assignments</source>
+        <translation>Tous les devoirs</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
@@ -1346,6 +1601,10 @@ Version 1.0, avril 2022</translation>
     <message>
         <source>This format writes decimals with a comma: %1.</source>
         <translation>Ce format écrit les décimales avec une virgule&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Class book…</source>
+        <translation>&amp;Suivi de classe…</translation>
     </message>
 </context>
 <context>

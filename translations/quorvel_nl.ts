@@ -79,6 +79,29 @@ Het verslag van je werk voor je docent opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>TClassBookChart</name>
+    <message>
+        <source>Wrong answers</source>
+        <translation>Foute antwoorden</translation>
+    </message>
+    <message>
+        <source>%1 wrong in %2 % of exercises</source>
+        <translation>%1 fout in %2% van de opgaven</translation>
+    </message>
+    <message>
+        <source>No judged exercises yet</source>
+        <translation>Nog geen nagekeken opgaven</translation>
+    </message>
+    <message>
+        <source>Wrong answers (% of exercises)</source>
+        <translation>Foute antwoorden (% van de opgaven)</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Foute antwoorden per grootheid</translation>
+    </message>
+</context>
+<context>
     <name>TClassBookCommandWords</name>
     <message>
         <source>%1: cannot be read: %2</source>
@@ -101,6 +124,89 @@ Het verslag van je werk voor je docent opslaan?</translation>
 </source>
         <translation>quorvel: schrijffout: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>TClassBookModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>(free practice)</source>
+        <translation>(vrij oefenen)</translation>
+    </message>
+    <message>
+        <source>Edited rows: stored and marked, never counted as right.</source>
+        <translation>Gewijzigde regels: opgeslagen en gemarkeerd, nooit als goed geteld.</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessies</translation>
+    </message>
+    <message>
+        <source>Judged</source>
+        <translation>Nagekeken</translation>
+    </message>
+    <message>
+        <source>Viewed</source>
+        <translation>Bekeken</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Edited rows</source>
+        <translation>Gewijzigde regels</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Grootheid</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Opgaven</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Wrong share</source>
+        <translation>Aandeel fout</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Opgave</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>Got it right</source>
+        <translation>Goed gemaakt</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1088,155 @@ De sessie gaat verder zonder logboek; Toets &gt; Verslag opslaan… slaat nog st
     </message>
 </context>
 <context>
+    <name>TfClassBook</name>
+    <message>
+        <source>Class book</source>
+        <translation>Klassenoverzicht</translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation>Bestand:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose book…</source>
+        <translation>&amp;Bestand kiezen…</translation>
+    </message>
+    <message>
+        <source>Import &amp;records…</source>
+        <translation>&amp;Verslagen inlezen…</translation>
+    </message>
+    <message>
+        <source>Import a &amp;folder…</source>
+        <translation>&amp;Map inlezen…</translation>
+    </message>
+    <message>
+        <source>or drop record files and folders on this window</source>
+        <translation>of sleep verslagen en mappen naar dit venster</translation>
+    </message>
+    <message>
+        <source>Per &amp;student</source>
+        <translation>Per &amp;leerling</translation>
+    </message>
+    <message>
+        <source>Per &amp;quantity</source>
+        <translation>Per &amp;grootheid</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment:</source>
+        <translation>Op&amp;dracht:</translation>
+    </message>
+    <message>
+        <source>Per &amp;exercise</source>
+        <translation>Per o&amp;pgave</translation>
+    </message>
+    <message>
+        <source>Assig&amp;nment:</source>
+        <translation>Opdrach&amp;t:</translation>
+    </message>
+    <message>
+        <source>Refuse&amp;d files:</source>
+        <translation>Gewe&amp;igerde bestanden:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport view as CSV…</source>
+        <translation>Weergave als CSV e&amp;xporteren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>class book per student.csv</source>
+        <translation>klassenoverzicht per leerling.csv</translation>
+    </message>
+    <message>
+        <source>class book per quantity.csv</source>
+        <translation>klassenoverzicht per grootheid.csv</translation>
+    </message>
+    <message>
+        <source>class book per exercise.csv</source>
+        <translation>klassenoverzicht per opgave.csv</translation>
+    </message>
+    <message>
+        <source>Import records</source>
+        <translation>Verslagen inlezen</translation>
+    </message>
+    <message>
+        <source>Records (*.csv);;All files (*)</source>
+        <translation>Verslagen (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Import a folder of records</source>
+        <translation>Een map met verslagen inlezen</translation>
+    </message>
+    <message>
+        <source>Choose the class book</source>
+        <translation>Het klassenoverzicht kiezen</translation>
+    </message>
+    <message>
+        <source>Class books (*.sqlite);;All files (*)</source>
+        <translation>Klassenoverzichten (*.sqlite);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Export view as CSV</source>
+        <translation>Weergave als CSV exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Figures per student</source>
+        <translation>Gegevens per leerling</translation>
+    </message>
+    <message>
+        <source>Wrong answers per quantity</source>
+        <translation>Foute antwoorden per grootheid</translation>
+    </message>
+    <message>
+        <source>Students right per exercise</source>
+        <translation>Leerlingen met een goede oplossing per opgave</translation>
+    </message>
+    <message>
+        <source>Refused files</source>
+        <translation>Geweigerde bestanden</translation>
+    </message>
+    <message>
+        <source>No class book is open. Choose one first.</source>
+        <translation>Er is geen klassenoverzicht geopend. Kies er eerst een.</translation>
+    </message>
+    <message>
+        <source>Files imported: %1; new rows: %2; rows already in the book: %3.</source>
+        <translation>Ingelezen bestanden: %1; nieuwe regels: %2; regels al in het klassenoverzicht: %3.</translation>
+    </message>
+    <message>
+        <source>Edited rows, marked and not counted as right: %1.</source>
+        <translation>Gewijzigde regels, gemarkeerd en niet als goed geteld: %1.</translation>
+    </message>
+    <message>
+        <source>Files refused: %1.</source>
+        <translation>Geweigerde bestanden: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The view could not be exported to %1:
+%2</source>
+        <translation>De weergave kon niet naar %1 worden geëxporteerd:
+%2</translation>
+    </message>
+    <message>
+        <source>The view was exported to %1.</source>
+        <translation>De weergave is geëxporteerd naar %1.</translation>
+    </message>
+    <message>
+        <source>All assignments</source>
+        <translation>Alle opdrachten</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Close</source>
@@ -1346,6 +1601,10 @@ Versie 1.0, april 2022</translation>
     <message>
         <source>This format writes decimals with a comma: %1.</source>
         <translation>Dit formaat schrijft decimalen met een komma: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Class book…</source>
+        <translation>&amp;Klassenoverzicht…</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,8 @@ void TClassBookChart::render()
     }
     categories_->append(names);
     series_->append(set);
-    series_->setLabelsFormat(tr("@value %"));
+    // The bar's value where the table writes its number, percent as the table writes it.
+    series_->setLabelsFormat(TClassBookModel::tr("%1 %").arg(QStringLiteral("@value")));
     headline_ = worst ? tr("%1 wrong in %2 % of exercises").arg(TClassBookModel::quantityText(worst->Quantity)).arg(worst->Percent)
                       : QString();
     view_->chart()->setTitle(headline_.isEmpty() ? tr("No judged exercises yet") : headline_);

@@ -138,7 +138,7 @@ QVariant TClassBookModel::data(const QModelIndex& index, int role) const
         return text(index.row(), index.column());
     case Qt::ToolTipRole:
         if (edited)
-            return tr("Edited records: stored and marked, never counted as right.");
+            return tr("Edited rows: stored and marked, never counted as right.");
         return {};
     case Qt::ForegroundRole:
         // Darker than the boxes' red, to stay readable as text on white.
@@ -169,7 +169,7 @@ QVariant TClassBookModel::headerData(int section, Qt::Orientation orientation, i
         case 5: return tr("Left");
         case 6: return tr("Right");
         case 7: return tr("Score");
-        case 8: return tr("Edited records");
+        case 8: return tr("Edited rows");
         }
         break;
     case vQuantities:

@@ -31,6 +31,12 @@ SAME_AS_ENGLISH = {
     ("fr", "inductance"): "inductance is the French term too",
     ("fr", "Inductance (H)"): "inductance is the French term too",
     ("de", "Name:"): "the German word for a name is Name too",
+    ("de", "%1 %"): "a percentage is written so in German too",
+    ("es", "%1 %"): "a percentage is written so in Spanish too",
+    ("de", "%1: %2"): "a name and its reason are written so in German too",
+    ("nl", "%1: %2"): "a name and its reason are written so in Dutch too",
+    ("es", "%1: %2"): "a name and its reason are written so in Spanish too",
+    ("nl", "Score"): "the Dutch word for the score is Score too, as for the success box",
 }
 
 PLACEHOLDER = re.compile(r"%L?\d")
