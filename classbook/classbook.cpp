@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +18,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace ClassBook {
@@ -178,6 +181,22 @@ QString TBook::openFile(const QString& path, const TFileSystemType& fileSystemTy
     return {};
 }
 
+namespace {
+
+// The answers of one judged row in one statement: the values to fill in of its given case,
+// their names written in (the program's own symbols, never outside input).
+QString AnswersInsert(rlc::TGivenCase givenCase)
+{
+    QStringList tuples;
+    for (int p = rlc::FirstJudgedPosition; p <= rlc::PositionCount; ++p)
+        if (!rlc::IsGiven(p, givenCase))
+            tuples << QStringLiteral("(?, ?, '%1', ?)").arg(Std(rlc::RecordSymbol(p)));
+    return QStringLiteral("INSERT INTO answers (session, sequence, quantity, wrong) VALUES ") +
+           tuples.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 TImportResult TBook::import(const QStringList& paths)
 {
     TImportResult result;
@@ -191,11 +210,17 @@ TImportResult TBook::import(const QStringList& paths)
     };
     if (!db.transaction())
         return abort(db.lastError());
-    QSqlQuery known(db), row(db), answer(db), step(db);
-    known.prepare(QStringLiteral("SELECT COUNT(*) FROM exercise_rows WHERE session = ? AND sequence = ?"));
+    QSqlQuery known(db), row(db), step(db);
+    known.setForwardOnly(true);
+    known.prepare(QStringLiteral("SELECT sequence FROM exercise_rows WHERE session = ?"));
     row.prepare(QStringLiteral("INSERT INTO exercise_rows (session, sequence, student, assignment, outcome, exercise,"
                                " all_right, right_values, edited, file_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    answer.prepare(QStringLiteral("INSERT INTO answers (session, sequence, quantity, wrong) VALUES (?, ?, ?, ?)"));
+    // One statement per given case, each writing a judged row's answers at once.
+    std::vector<std::unique_ptr<QSqlQuery>> answers;
+    for (rlc::TGivenCase c = 1; c <= 3; ++c) {
+        answers.push_back(std::make_unique<QSqlQuery>(db));
+        answers.back()->prepare(AnswersInsert(c));
+    }
 
     for (const QString& path : Expanded(paths)) {
         TFileResult file;
@@ -216,25 +241,36 @@ TImportResult TBook::import(const QStringList& paths)
             result.Files << file;
             continue;
         }
-        // Older records have no session: the file's contents stand for it.
-        const QString fileSession =
-            QStringLiteral("file:") + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        const QString fileName = QFileInfo(path).fileName();
         const QString fallbackStudent = QFileInfo(path).completeBaseName();
+        // Older records have no session: the file's contents stand for it.
+        QString fileSession;
         if (!step.exec(QStringLiteral("SAVEPOINT record_file")))
             return abort(step.lastError());
+        // The sequences the book holds of each session, read once per file; a row put in
+        // joins them, so that a row twice in one file counts once too.
+        QHash<QString, QSet<int>> held;
         for (const rlc::TCheckedRow& r : check.Rows) {
+            if (r.Session.empty() && fileSession.isEmpty())
+                fileSession = QStringLiteral("file:") +
+                              QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
             const QString session = r.Session.empty() ? fileSession : Std(r.Session);
-            known.addBindValue(session);
-            known.addBindValue(r.Sequence);
-            if (!known.exec() || !known.next())
-                return abort(known.lastError());
-            const bool already = known.value(0).toInt() > 0;
-            known.finish();
+            auto sequences = held.find(session);
+            if (sequences == held.end()) {
+                sequences = held.insert(session, {});
+                known.addBindValue(session);
+                if (!known.exec())
+                    return abort(known.lastError());
+                while (known.next())
+                    sequences->insert(known.value(0).toInt());
+                known.finish();
+            }
             file.EditedRows += r.Edited ? 1 : 0;
-            if (already) {
+            if (sequences->contains(r.Sequence)) {
                 ++file.KnownRows;
                 continue;
             }
+            sequences->insert(r.Sequence);
             const bool judged = r.Outcome == "judged";
             row.addBindValue(session);
             row.addBindValue(r.Sequence);
@@ -245,21 +281,21 @@ TImportResult TBook::import(const QStringList& paths)
             row.addBindValue(judged && r.AllRight && !r.Edited ? 1 : 0);
             row.addBindValue(judged && !r.Edited ? r.RightValues : 0);
             row.addBindValue(r.Edited ? 1 : 0);
-            row.addBindValue(QFileInfo(path).fileName());
+            row.addBindValue(fileName);
             if (!row.exec())
                 return abort(row.lastError());
             if (judged) {
+                QSqlQuery& answer = *answers.at(static_cast<std::size_t>(r.GivenCase - 1));
                 for (int p = rlc::FirstJudgedPosition; p <= rlc::PositionCount; ++p) {
                     if (rlc::IsGiven(p, r.GivenCase))
                         continue;
                     answer.addBindValue(session);
                     answer.addBindValue(r.Sequence);
-                    answer.addBindValue(Std(rlc::RecordSymbol(p)));
                     // An edited row is never counted as right.
                     answer.addBindValue(r.Right[p] && !r.Edited ? 0 : 1);
-                    if (!answer.exec())
-                        return abort(answer.lastError());
                 }
+                if (!answer.exec())
+                    return abort(answer.lastError());
             }
             ++file.NewRows;
         }

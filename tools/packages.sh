@@ -8,7 +8,7 @@ QUORVEL_BUILD_PACKAGES=(
 )
 QUORVEL_TEST_PACKAGES=(
   clang libclang-rt-14-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libsqlite3-dev
   qt6-translations-l10n hunspell hunspell-de-de hunspell-nl hunspell-fr hunspell-es libqt6sql6-sqlite
   xvfb xauth xdotool imagemagick x11-utils fonts-liberation2
   binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin python3
