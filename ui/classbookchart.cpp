@@ -20,7 +20,7 @@ TClassBookChart::TClassBookChart(QWidget* parent) : QWidget(parent)
     view_ = new QChartView(chart, this);
     view_->setObjectName(QStringLiteral("chWrongShare"));
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumHeight(220);
+    view_->setMinimumHeight(200);
     // The chart is made once; a new import or another assignment only refills it.
     series_ = new QBarSeries(this);
     series_->setLabelsVisible(true);
@@ -64,7 +64,7 @@ void TClassBookChart::render()
     QStringList names;
     const ClassBook::TQuantityLine* worst = nullptr;
     for (const ClassBook::TQuantityLine& l : lines_) {
-        names << TClassBookModel::quantityText(l.Quantity);
+        names << TClassBookModel::quantityText(l.Quantity, true);
         set->append(l.Percent);
         if (l.Asked > 0 && (!worst || l.Wrong * qint64(worst->Asked) > worst->Wrong * qint64(l.Asked)))
             worst = &l;

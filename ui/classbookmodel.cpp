@@ -51,13 +51,15 @@ QString TClassBookModel::csv() const
     return {};
 }
 
-QString TClassBookModel::quantityText(const QString& recordSymbol)
+QString TClassBookModel::quantityText(const QString& recordSymbol, bool shortForm)
 {
     for (int p = rlc::FirstJudgedPosition; p <= rlc::PositionCount; ++p) {
         if (QString::fromStdString(rlc::RecordSymbol(p)) != recordSymbol)
             continue;
         const QString series = Symbol(p, rlc::ctSeries), parallel = Symbol(p, rlc::ctParallel);
-        return series == parallel ? series : tr("%1 or %2").arg(series, parallel);
+        if (series == parallel)
+            return series;
+        return shortForm ? series + QLatin1Char('/') + parallel : tr("%1 or %2").arg(series, parallel);
     }
     return recordSymbol;
 }
@@ -146,7 +148,7 @@ QVariant TClassBookModel::data(const QModelIndex& index, int role) const
             return QColor(0xC0, 0x00, 0x00);
         return {};
     case Qt::TextAlignmentRole:
-        if (index.column() == 0 || (view_ == vStudents && index.column() == 1))
+        if ((view_ != vExercises && index.column() == 0) || (view_ == vStudents && index.column() == 1))
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:

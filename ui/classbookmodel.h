@@ -24,8 +24,9 @@ public:
 
     // The view's lines as CSV by the record's rules, with English column names.
     QString csv() const;
-    // A quantity as the boxes name it: "VL or IL" in the current language.
-    static QString quantityText(const QString& recordSymbol);
+    // A quantity as the boxes name it: "VL or IL" in the current language; short, "VL/IL",
+    // for a chart's axis.
+    static QString quantityText(const QString& recordSymbol, bool shortForm = false);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

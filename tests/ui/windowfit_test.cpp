@@ -3,6 +3,7 @@
 // design scrolls only where it must, and then every control can be reached; where it fits,
 // nothing differs by a pixel from the stored design; places that the user gave come back,
 // fitted to the screen.
+#include "classbookwindow.h"
 #include "fixture.h"
 
 #include "help.h"
@@ -175,10 +176,14 @@ private slots:
         QVERIFY(solution && QTest::qWaitForWindowExposed(solution));
         TfHelp help;
         ShowAndWait(help);
+        QTemporaryDir books;
+        Settings::SetClassBookPath(books.filePath(QStringLiteral("book.sqlite")));
+        TfClassBook classBook;
+        ShowAndWait(classBook);
         QVERIFY(dialogs.shown.empty());
 
         for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(solution),
-                                static_cast<QWidget*>(&help)})
+                                static_cast<QWidget*>(&help), static_cast<QWidget*>(&classBook)})
             QVERIFY2(free.contains(FrameOf(*window)),
                      qPrintable(QStringLiteral("%1 at %2 outside %3")
                                     .arg(window->objectName(), Describe(FrameOf(*window)), Describe(free))));
