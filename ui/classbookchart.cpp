@@ -27,6 +27,10 @@ TClassBookChart::TClassBookChart(QWidget* parent) : QWidget(parent)
     series_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series_);
     categories_ = new QBarCategoryAxis(this);
+    // Thirteen names side by side, small enough that none is cut short.
+    QFont small = categories_->labelsFont();
+    small.setPixelSize(11);
+    categories_->setLabelsFont(small);
     values_ = new QValueAxis(this);
     values_->setRange(0, 100);
     values_->setLabelFormat(QStringLiteral("%d"));

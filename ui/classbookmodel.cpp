@@ -59,7 +59,7 @@ QString TClassBookModel::quantityText(const QString& recordSymbol, bool shortFor
         const QString series = Symbol(p, rlc::ctSeries), parallel = Symbol(p, rlc::ctParallel);
         if (series == parallel)
             return series;
-        return shortForm ? series + QLatin1Char('/') + parallel : tr("%1 or %2").arg(series, parallel);
+        return shortForm ? series + QStringLiteral("<br>") + parallel : tr("%1 or %2").arg(series, parallel);
     }
     return recordSymbol;
 }

@@ -24,8 +24,8 @@ public:
 
     // The view's lines as CSV by the record's rules, with English column names.
     QString csv() const;
-    // A quantity as the boxes name it: "VL or IL" in the current language; short, "VL/IL",
-    // for a chart's axis.
+    // A quantity as the boxes name it: "VL or IL" in the current language; short, the two
+    // symbols on two lines, for a chart's axis.
     static QString quantityText(const QString& recordSymbol, bool shortForm = false);
 
     int rowCount(const QModelIndex& parent = {}) const override;
