@@ -1,5 +1,7 @@
 #include "csvreader.h"
 
+#include <algorithm>
+
 namespace rlc {
 namespace {
 
@@ -97,20 +99,20 @@ std::vector<TCsvRow> ReadCsv(std::string_view text)
                 const int opened = line;
                 ++i;
                 for (;;) {
-                    if (i >= text.size())
+                    // Up to the next quote at once, counting the line ends inside.
+                    const std::size_t quote = text.find('"', i);
+                    if (quote == std::string_view::npos)
                         throw ECsvError(TCsvErrorKind::UnclosedQuote, opened);
-                    const char c = text[i++];
-                    if (c == '"') {
-                        if (i < text.size() && text[i] == '"') {
-                            field.Text += '"';
-                            ++i;
-                            continue;
-                        }
-                        break;
+                    const std::string_view part = text.substr(i, quote - i);
+                    line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
+                    field.Text.append(part);
+                    i = quote + 1;
+                    if (i < text.size() && text[i] == '"') {
+                        field.Text += '"';
+                        ++i;
+                        continue;
                     }
-                    if (c == '\n')
-                        ++line;
-                    field.Text += c;
+                    break;
                 }
                 if (i < text.size() && text[i] != ',' && !atLineEnd())
                     throw ECsvError(TCsvErrorKind::AfterQuote, line);
