@@ -1,5 +1,7 @@
 #include "design.h"
 
+#include <QChildEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
@@ -21,20 +23,19 @@ bool PutPixelSize(const QWidget* widget, QFont& font)
     return true;
 }
 
-void ApplyPixelFont(QWidget* widget)
-{
-    QFont font = widget->font();
-    if (PutPixelSize(widget, font))
-        widget->setFont(font);
-}
 
 // The pixel layout leaves room for the row labels only in faces as narrow as the one it was
-// drawn with; the first of these that is installed replaces the platform's default.
+// drawn with; the first of these that is installed replaces the platform's default. Looked
+// up among the installed families only: hasFamily would have fontconfig resolve each name
+// not installed as an alias first, a millisecond of start-up each.
 bool PutFontFamily(const QWidget* widget, QFont& font)
 {
     const QStringList families = widget->property("fontFamilies").toStringList();
+    if (families.isEmpty())
+        return false;
+    const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
             font.setFamily(family);
             return true;
         }
@@ -42,7 +43,44 @@ bool PutFontFamily(const QWidget* widget, QFont& font)
     return false;
 }
 
+// The face and size a widget stores, in one change; families only where it has them.
+void ApplyStoredFont(QWidget* widget)
+{
+    QFont font = widget->font();
+    const bool family = PutFontFamily(widget, font);
+    if (PutPixelSize(widget, font) || family)
+        widget->setFont(font);
+}
+
+// Follows setupUi as it builds the tree: every widget added is watched in turn, and a
+// stored font property is applied as soon as it is set.
+class TStoredFontWatcher : public QObject {
+public:
+    static inline const QString Name = QStringLiteral("storedFontWatcher");
+    explicit TStoredFontWatcher(QObject* parent) : QObject(parent) { setObjectName(Name); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType()) {
+            const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+            if (name == "fontPixelSize" || name == "fontFamilies")
+                ApplyStoredFont(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void PrepareStoredDesign(QWidget* window)
+{
+    window->installEventFilter(new TStoredFontWatcher(window));
+}
 
 void FitToText(QWidget* label)
 {
@@ -68,15 +106,16 @@ void FitToText(QWidget* label)
 
 void ApplyStoredDesign(QWidget* window)
 {
-    // The window first, so that its children inherit its face and size unless they store
-    // their own; face and size in one change, as each change reaches every child.
-    QFont font = window->font();
-    const bool family = PutFontFamily(window, font);
-    if (PutPixelSize(window, font) || family)
-        window->setFont(font);
     const auto children = window->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        ApplyPixelFont(child);
+    if (auto* watcher = window->findChild<QObject*>(TStoredFontWatcher::Name, Qt::FindDirectChildrenOnly)) {
+        delete watcher; // and with it every filter it installed
+    } else {
+        // Not prepared: the window first, so that its children inherit its face and size
+        // unless they store their own; each change reaches every child.
+        ApplyStoredFont(window);
+        for (QWidget* child : children)
+            ApplyStoredFont(child);
+    }
     for (QWidget* child : children)
         FitToText(child);
     // Drop-down menus are windows of their own and inherit nothing: give them the face and

@@ -14,5 +14,10 @@ class QWidget;
 //                  client area excluding the menu bar (uic never places a top-level window).
 void ApplyStoredDesign(QWidget* window);
 
+// Called before setupUi: each stored font is put in place the moment setupUi stores it,
+// before the widget has children or text, so that children are made with the font they
+// inherit and nothing is laid out twice. ApplyStoredDesign then only sizes and places.
+void PrepareStoredDesign(QWidget* window);
+
 // A label that sizes itself to its text does so again after a change of caption.
 void FitToText(QWidget* label);

@@ -81,6 +81,7 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     : QMainWindow(parent), Session(NumberFormat), NumberFormat(NumberFormat)
 {
     fQuorvel = this;
+    PrepareStoredDesign(this);
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -18,6 +18,7 @@
 TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     : QDialog(parent), NumberFormat(NumberFormat), Model(new TSolutionModel(NumberFormat, this))
 {
+    PrepareStoredDesign(this);
     setupUi(this);
     setWindowFlags(Qt::Window);
     // Only the main window ends the program when it closes.

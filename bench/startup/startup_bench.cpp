@@ -1,7 +1,7 @@
 // Start-up time and peak memory of the program against the anchor window.
 //
-// Starts its own Xvfb and window manager, then the program and the anchor alternately,
-// each pinned to one core. The time runs from just before the program's exec to the
+// Starts its own Xvfb and window manager, then the program and its two anchors in turn (a
+// bare window, and the program's .ui through uic with no behaviour), each pinned to one core. The time runs from just before the program's exec to the
 // MapNotify of its window (the frame the window manager put it in), which the X server
 // reports on the root window; the selection is made before the program starts, so no map
 // can be missed. Peak RSS is VmHWM at that moment. Prints medians and ratios.
@@ -39,6 +39,8 @@ struct Options {
     int serverCpu = -1; // Xvfb and the window manager
     std::string program = QUORVEL_PROGRAM;
     std::string anchor = QUORVEL_ANCHOR;
+    std::string uicAnchor = QUORVEL_UIC_ANCHOR;
+    std::string language; // not empty: the desktop's language for every program started
     std::string dataDir = QUORVEL_DATA_DIR;
     std::string windowManager = "openbox";
     bool verbose = false;
@@ -60,9 +62,12 @@ double Now()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// The data folder of every program started: a fresh one per run of the benchmark, so that
-// the program's journals neither pile up in the user's own nor change what is measured.
+// The data and settings folders of every program started: fresh ones per run of the
+// benchmark, so that the program's journals neither pile up in the user's own nor change
+// what is measured, and no language or window place chosen by the user is read.
 std::string DataHome;
+std::string ConfigHome;
+std::string Language;
 
 // fork and exec, pinned to cpu (when >= 0), in dir, with DISPLAY set and XDG_DATA_HOME at
 // dataHome (when not empty); the child's stdin, stdout and stderr go to /dev/null.
@@ -95,6 +100,14 @@ pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& di
             setenv("DISPLAY", display.c_str(), 1);
         if (!dataHome.empty())
             setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        if (!ConfigHome.empty())
+            setenv("XDG_CONFIG_HOME", ConfigHome.c_str(), 1);
+        if (!Language.empty()) {
+            setenv("LANGUAGE", Language.c_str(), 1);
+            setenv("LANG", (Language + ".UTF-8").c_str(), 1);
+            unsetenv("LC_ALL");
+            unsetenv("LC_MESSAGES");
+        }
         unsetenv("QT_QPA_PLATFORM");
         unsetenv("WAYLAND_DISPLAY");
         execvp(args[0], args.data());
@@ -317,13 +330,17 @@ void Usage()
 {
     std::printf(
         "usage: startup_bench [--rounds N] [--warmup N] [--app-cpu N] [--server-cpu N]\n"
-        "                     [--program PATH] [--anchor PATH] [--wm NAME] [--verbose]\n"
+        "                     [--program PATH] [--anchor PATH] [--uic-anchor PATH]\n"
+        "                     [--language LL_CC] [--wm NAME] [--verbose]\n"
         "                     [--journals N [--journal-age DAYS]]\n"
-        "Starts Xvfb and the window manager (default openbox), then the program and the\n"
-        "anchor alternately, N rounds (default 50) after the warm-up ones (default 3), and\n"
-        "prints the medians of the time to the mapped window and of the peak RSS, with the\n"
-        "ratios program / anchor. By default the program and the anchor share the last CPU\n"
-        "this process may use, the X server and the window manager the one before it.\n"
+        "Starts Xvfb and the window manager (default openbox), then the program, the bare\n"
+        "anchor and the uic anchor in turn (which goes first rotates), N rounds (default 50)\n"
+        "after the warm-up ones (default 3), and prints the medians of the time to the\n"
+        "mapped window and of the peak RSS, with the ratios program / anchor. By default\n"
+        "the programs share the last CPU this process may use, the X server and the window\n"
+        "manager the one before it.\n"
+        "--language de_DE sets LANGUAGE and LANG for every program started (so the program\n"
+        "loads its German words, the anchors have none to load).\n"
         "--verbose prints every start with the title of the window that was mapped.\n"
         "Both run in the data folder with XDG_DATA_HOME set to a fresh folder, removed at\n"
         "the end, so that the program's journals stay out of the user's own.\n"
@@ -365,6 +382,10 @@ Options Parse(int argc, char** argv)
             o.program = value();
         } else if (arg == "--anchor") {
             o.anchor = value();
+        } else if (arg == "--uic-anchor") {
+            o.uicAnchor = value();
+        } else if (arg == "--language") {
+            o.language = value();
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--journals") {
@@ -405,47 +426,69 @@ try {
     struct TRemover {
         ~TRemover() { std::filesystem::remove_all(DataHome); }
     } remover;
+    ConfigHome = DataHome + "/config";
+    std::filesystem::create_directories(ConfigHome);
+    Language = options.language;
     Session session(options);
 
-    std::vector<double> time[2], rss[2], timeRatio;
     const bool journals = options.journals > 0;
-    const std::string binaries[2] = {options.program, journals ? options.program : options.anchor};
-    const std::string homes[2] = {DataHome + (journals ? "/journals" : ""), DataHome + (journals ? "/empty" : "")};
-    auto run = [&](int b) {
+    // The first is measured against each of the others.
+    struct TSubject {
+        const char* name;
+        std::string binary;
+        std::string dataHome;
+    };
+    std::vector<TSubject> subjects;
+    if (journals) {
+        subjects = {{"journals", options.program, DataHome + "/journals"},
+                    {"empty", options.program, DataHome + "/empty"}};
+    } else {
+        subjects = {{"program", options.program, DataHome},
+                    {"anchor", options.anchor, DataHome},
+                    {"uic", options.uicAnchor, DataHome}};
+    }
+    const std::size_t n = subjects.size();
+    std::vector<std::vector<double>> time(n), rss(n), timeRatio(n);
+    auto run = [&](std::size_t b) {
         if (journals && b == 0)
-            FillJournals(homes[0] + "/quorvel", options.journals, options.journalAgeDays);
-        return session.Run(binaries[b], homes[b]);
+            FillJournals(subjects[0].dataHome + "/quorvel", options.journals, options.journalAgeDays);
+        return session.Run(subjects[b].binary, subjects[b].dataHome);
     };
     for (int round = -options.warmup; round < options.rounds; ++round) {
-        Session::Sample s[2];
-        const int first = (round + options.warmup) % 2; // alternate which goes first
-        s[first] = run(first);
-        s[1 - first] = run(1 - first);
+        std::vector<Session::Sample> s(n);
+        const std::size_t first = std::size_t(round + options.warmup) % n; // rotate which goes first
+        for (std::size_t k = 0; k < n; ++k)
+            s[(first + k) % n] = run((first + k) % n);
         if (round < 0)
             continue;
-        for (int b = 0; b < 2; ++b) {
+        for (std::size_t b = 0; b < n; ++b) {
             time[b].push_back(s[b].seconds * 1000);
             rss[b].push_back(double(s[b].peakKiB) / 1024);
+            timeRatio[b].push_back(s[0].seconds / s[b].seconds);
         }
-        timeRatio.push_back(s[0].seconds / s[1].seconds);
     }
 
-    std::printf("%d rounds after %d warm-up; program and anchor on CPU %d, X server and "
-                "window manager (%s) on CPU %d\n",
+    std::printf("%d rounds after %d warm-up; programs on CPU %d, X server and window manager "
+                "(%s) on CPU %d; language %s\n",
                 options.rounds, options.warmup, options.appCpu, options.windowManager.c_str(),
-                options.serverCpu);
-    std::printf("%-9s %28s %16s\n", "", "time to map, ms", "peak RSS, MiB");
-    std::printf("%-9s %10s %8s %8s %16s\n", "", "median", "q1", "q3", "median");
+                options.serverCpu, options.language.empty() ? "as inherited" : options.language.c_str());
     if (journals)
         std::printf("the program with %d journals of %d days against an empty data folder\n",
                     options.journals, options.journalAgeDays);
-    const char* names[2] = {journals ? "journals" : "program", journals ? "empty" : "anchor"};
-    for (int b = 0; b < 2; ++b)
-        std::printf("%-9s %10.2f %8.2f %8.2f %16.2f\n", names[b], Median(time[b]),
-                    Quantile(time[b], 0.25), Quantile(time[b], 0.75), Median(rss[b]));
-    std::printf("%-9s %10.3f %8s %8s %16.3f\n", "ratio", Median(time[0]) / Median(time[1]), "",
-                "", Median(rss[0]) / Median(rss[1]));
-    std::printf("median of the per-round time ratios: %.3f\n", Median(timeRatio));
+    std::printf("%-9s %28s %16s %22s\n", "", "time to map, ms", "peak RSS, MiB", "first / this, time");
+    std::printf("%-9s %10s %8s %8s %16s %10s %5s %5s\n", "", "median", "q1", "q3", "median", "median", "q1",
+                "q3");
+    for (std::size_t b = 0; b < n; ++b) {
+        std::printf("%-9s %10.2f %8.2f %8.2f %16.2f", subjects[b].name, Median(time[b]), Quantile(time[b], 0.25),
+                    Quantile(time[b], 0.75), Median(rss[b]));
+        if (b > 0)
+            std::printf(" %10.3f %5.3f %5.3f", Median(timeRatio[b]), Quantile(timeRatio[b], 0.25),
+                        Quantile(timeRatio[b], 0.75));
+        std::printf("\n");
+    }
+    for (std::size_t b = 1; b < n; ++b)
+        std::printf("ratio %s / %s: time %.3f (of the medians), peak RSS %.3f\n", subjects[0].name,
+                    subjects[b].name, Median(time[0]) / Median(time[b]), Median(rss[0]) / Median(rss[b]));
     return 0;
 } catch (const EBenchFailure& failure) {
     std::fprintf(stderr, "startup_bench: %s\n", failure.what());
