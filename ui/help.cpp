@@ -15,7 +15,6 @@ TfHelp* fHelp = nullptr;
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent)
 {
     fHelp = this;
-    PrepareStoredDesign(this);
     setupUi(this);
     // A title bar without buttons: the window is closed by its Close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
