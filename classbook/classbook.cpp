@@ -211,6 +211,11 @@ TImportResult TBook::import(const QStringList& paths)
     if (!db.transaction())
         return abort(db.lastError());
     QSqlQuery known(db), row(db), step(db);
+    // A write first, so that the import waits its busy timeout for another writer: begun
+    // with a read, it could not wait for the lock without risking a deadlock and would be
+    // refused at once.
+    if (!step.exec(QStringLiteral("UPDATE book_info SET value = value WHERE name = 'schema'")))
+        return abort(step.lastError());
     known.setForwardOnly(true);
     known.prepare(QStringLiteral("SELECT sequence FROM exercise_rows WHERE session = ?"));
     row.prepare(QStringLiteral("INSERT INTO exercise_rows (session, sequence, student, assignment, outcome, exercise,"

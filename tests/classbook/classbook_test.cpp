@@ -14,7 +14,10 @@
 #include <QTest>
 #include <QUuid>
 
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <thread>
 #include <memory>
 
 using namespace ClassBook;
@@ -221,6 +224,40 @@ private slots:
             other.close();
         }
         QSqlDatabase::removeDatabase(name);
+    }
+
+    // Another program writing for a moment: the import waits for it and then goes in.
+    void briefLockWaitedFor()
+    {
+        {
+            TBook book;
+            QCOMPARE(book.open(bookPath()), QString());
+        }
+        std::promise<bool> locked;
+        std::thread peer([&, path = bookPath()] {
+            const QString name = QUuid::createUuid().toString();
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                other.setDatabaseName(path);
+                QSqlQuery q(other);
+                const bool held = other.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                locked.set_value(held);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                q.exec(QStringLiteral("ROLLBACK"));
+                q.finish();
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        const bool held = locked.get_future().get();
+        TBook book;
+        const QString opened = book.open(bookPath());
+        const TImportResult result = book.import({records + "/student5.csv"});
+        peer.join();
+        QVERIFY(held);
+        QCOMPARE(opened, QString());
+        QCOMPARE(result.Error, QString());
+        QCOMPARE(book.rowCount(), qint64(Exercises));
     }
 
     // A book of a newer program, or a file that is no book: refused and left as it is.
