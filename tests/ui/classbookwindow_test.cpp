@@ -4,6 +4,7 @@
 #include "classbookchart.h"
 #include "classbookwindow.h"
 #include "fixture.h"
+#include "language.h"
 #include "scriptedrecords.h"
 #include "settings.h"
 
@@ -11,6 +12,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -332,6 +334,25 @@ private slots:
         QCOMPARE(next.book()->path(), chosen);
         Settings::SetClassBookPath(QString());
         QVERIFY(ClassBook::TBook::DefaultPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    }
+
+    // Another language while the window is open: its words, the tables' headers, the
+    // chart's sentence and the status line follow; the figures and the book stay.
+    void languageSwitch()
+    {
+        TDialogRecorder dialogs;
+        TfClassBook window;
+        window.importPaths({records + "/student0.csv", records + "/student3.csv"});
+        QVERIFY(SetLanguage(QStringLiteral("fr")));
+        const auto restore = qScopeGuard([] { SetLanguage(QStringLiteral("en")); });
+        QCOMPARE(window.windowTitle(), QStringLiteral("Suivi de classe"));
+        QCOMPARE(window.tvStudents->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Élève"));
+        QVERIFY2(window.laStatus->text().startsWith(QStringLiteral("Fichiers importés\u00a0: 2")), qPrintable(window.laStatus->text()));
+        QCOMPARE(window.cbQuantityAssignment->itemText(0), QStringLiteral("Tous les devoirs"));
+        QVERIFY2(window.chart()->headline().startsWith(QStringLiteral("fL faux dans ")), qPrintable(window.chart()->headline()));
+        QCOMPARE(Cell(window.tvStudents->model(), 0, 7), QStringLiteral("50\u00a0%"));
+        QCOMPARE(window.laBook->text(), QDir::toNativeSeparators(bookPath()));
+        QVERIFY(dialogs.shown.empty());
     }
 
     // Test > Class book… opens the one window, and again brings the same one back.
