@@ -183,16 +183,19 @@ QString TBook::openFile(const QString& path, const TFileSystemType& fileSystemTy
 
 namespace {
 
-// The answers of one judged row in one statement: the values to fill in of its given case,
-// their names written in (the program's own symbols, never outside input).
+// The answers of one judged row in one statement: the row's key bound once, beside the
+// values to fill in of its given case with their names written in (the program's own
+// symbols, never outside input) and their verdicts bound.
 QString AnswersInsert(rlc::TGivenCase givenCase)
 {
-    QStringList tuples;
+    QStringList values;
     for (int p = rlc::FirstJudgedPosition; p <= rlc::PositionCount; ++p)
         if (!rlc::IsGiven(p, givenCase))
-            tuples << QStringLiteral("(?, ?, '%1', ?)").arg(Std(rlc::RecordSymbol(p)));
-    return QStringLiteral("INSERT INTO answers (session, sequence, quantity, wrong) VALUES ") +
-           tuples.join(QStringLiteral(", "));
+            values << QStringLiteral("SELECT '%1' AS quantity, ? AS wrong").arg(Std(rlc::RecordSymbol(p)));
+    return QStringLiteral("INSERT INTO answers (session, sequence, quantity, wrong)"
+                          " SELECT k.session, k.sequence, v.quantity, v.wrong"
+                          " FROM (SELECT ? AS session, ? AS sequence) k CROSS JOIN (") +
+           values.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") v");
 }
 
 } // namespace
@@ -291,14 +294,12 @@ TImportResult TBook::import(const QStringList& paths)
                 return abort(row.lastError());
             if (judged) {
                 QSqlQuery& answer = *answers.at(static_cast<std::size_t>(r.GivenCase - 1));
-                for (int p = rlc::FirstJudgedPosition; p <= rlc::PositionCount; ++p) {
-                    if (rlc::IsGiven(p, r.GivenCase))
-                        continue;
-                    answer.addBindValue(session);
-                    answer.addBindValue(r.Sequence);
-                    // An edited row is never counted as right.
-                    answer.addBindValue(r.Right[p] && !r.Edited ? 0 : 1);
-                }
+                answer.addBindValue(session);
+                answer.addBindValue(r.Sequence);
+                for (int p = rlc::FirstJudgedPosition; p <= rlc::PositionCount; ++p)
+                    if (!rlc::IsGiven(p, r.GivenCase))
+                        // An edited row is never counted as right.
+                        answer.addBindValue(r.Right[p] && !r.Edited ? 0 : 1);
                 if (!answer.exec())
                     return abort(answer.lastError());
             }
