@@ -601,7 +601,7 @@ het starten verwijderd).
     </message>
     <message>
         <source>&amp;Print worksheet…</source>
-        <translation>Werkblad &amp;afdrukken…</translation>
+        <translation>&amp;Werkblad afdrukken…</translation>
     </message>
     <message>
         <source>Print worksheet</source>

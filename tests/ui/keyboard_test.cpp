@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "help.h"
+#include "language.h"
 #include "quorvel.h"
 #include "solution.h"
 
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -132,9 +134,20 @@ private slots:
     }
 
     // Every menu and item has a mnemonic, none shared within its menu (or the bar), and
-    // Alt with the bar's letter opens its menu.
+    // Alt with the bar's letter opens its menu, in every language: items added in code
+    // are translated apart from the design's.
+    void mnemonics_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en", "de", "nl", "fr", "es"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
     void mnemonics()
     {
+        QFETCH(QString, language);
+        QVERIFY(SetLanguage(language));
+        const auto restore = qScopeGuard([] { SetLanguage(QStringLiteral("en")); });
         auto letterOf = [](const QString& text) {
             const qsizetype at = text.indexOf(QLatin1Char('&'));
             return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
