@@ -1,13 +1,13 @@
 #include "commandline.h"
 
 #include "assignmentdialogs.h"
+#include "classbookcommand.h"
 #include "controlpictures.h"
 #include "datafolder.h"
 #include "dialogs.h"
 #include "filewrite.h"
 #include "journal.h"
 #include "language.h"
-#include "classbookcommand.h"
 #include "verify.h"
 
 #include <QCommandLineParser>
@@ -45,8 +45,8 @@ int Print(std::FILE* stream, const QString& text)
 int PrintResult(const QString& text)
 {
     if (const int error = Print(stdout, text)) {
-        Print(stderr, QStringLiteral("quorvel: %1\n")
-                          .arg(TCommandLine::tr("write error: %1").arg(SystemReason(error))));
+        Print(stderr,
+              QStringLiteral("quorvel: %1\n").arg(TCommandLine::tr("write error: %1").arg(SystemReason(error))));
         return 1;
     }
     return 0;
@@ -61,8 +61,8 @@ QString OptionTakenAsValue(const QStringList& arguments, std::initializer_list<c
         if (argument == QStringLiteral("--"))
             return {};
         const QString& next = arguments[i + 1];
-        const bool nextIsOption = next.size() >= 2 && next[0] == QLatin1Char('-') && !next[1].isDigit() &&
-                                  next[1] != QLatin1Char('.');
+        const bool nextIsOption =
+            next.size() >= 2 && next[0] == QLatin1Char('-') && !next[1].isDigit() && next[1] != QLatin1Char('.');
         if (!nextIsOption)
             continue;
         for (const QCommandLineOption* option : valued)
@@ -147,8 +147,8 @@ QString ReadClassBookOptions(const QCommandLineParser& parser, const QCommandLin
 
 std::optional<rlc::TAssignmentCircuits> CircuitsOf(const QString& word)
 {
-    for (const auto circuits : {rlc::TAssignmentCircuits::Series, rlc::TAssignmentCircuits::Parallel,
-                                rlc::TAssignmentCircuits::Both})
+    for (const auto circuits :
+         {rlc::TAssignmentCircuits::Series, rlc::TAssignmentCircuits::Parallel, rlc::TAssignmentCircuits::Both})
         if (word == QLatin1String(rlc::CircuitsWord(circuits)))
             return circuits;
     return std::nullopt;
@@ -160,11 +160,11 @@ QString ReadMadeAssignment(const QCommandLineParser& parser, const TAssignmentOp
 {
     if (!options.Seed || !parser.isSet(o.Count) || !parser.isSet(o.Circuits))
         return TCommandLine::tr("The option '--make-assignment' needs '--seed N', '--count K' and "
-                              "'--circuits series|parallel|both'.");
+                                "'--circuits series|parallel|both'.");
     rlc::TAssignment a;
     if (*options.Seed > UINT32_MAX)
         return TCommandLine::tr("Invalid seed '%1' for an assignment: a whole number from 0 to "
-                              "4294967295 is expected.")
+                                "4294967295 is expected.")
             .arg(WithControlPictures(parser.value(seed)));
     a.Seed = static_cast<std::uint32_t>(*options.Seed);
     QString error;
@@ -221,18 +221,17 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
     if (parser.isSet(o.Make)) {
         if (parser.isSet(o.Code))
             return TCommandLine::tr("The options '--make-assignment' and '--assignment' cannot be "
-                                  "used together.");
+                                    "used together.");
         return ReadMadeAssignment(parser, o, seed, options);
     }
     for (const QCommandLineOption* field : {&o.Count, &o.Circuits, &o.NoView, &o.NoSolution})
         if (parser.isSet(*field))
-            return TCommandLine::tr("The option '%1' is only taken with '--make-assignment'.")
-                .arg(Dashed(*field));
+            return TCommandLine::tr("The option '%1' is only taken with '--make-assignment'.").arg(Dashed(*field));
     if (!parser.isSet(o.Code))
         return {};
     if (options.Seed)
         return TCommandLine::tr("The options '--assignment' and '--seed' cannot be used together: "
-                              "the code holds its own seed.");
+                                "the code holds its own seed.");
     QString error;
     const QString code = OnlyValue(parser, o.Code, error);
     if (!error.isEmpty())
@@ -250,7 +249,8 @@ QString ReadAssignmentOptions(const QCommandLineParser& parser, const TAssignmen
 QString JournalFolderText()
 {
     const TJournalFolder folder = JournalDirectory();
-    return folder.Off.isEmpty() ? QDir::toNativeSeparators(DisplayPath(folder.Path)) : QStringLiteral("(%1)").arg(folder.Off);
+    return folder.Off.isEmpty() ? QDir::toNativeSeparators(DisplayPath(folder.Path))
+                                : QStringLiteral("(%1)").arg(folder.Off);
 }
 
 // Qt names an unknown option without its dashes; the user is shown it as typed ("--bogus").
@@ -287,44 +287,42 @@ void KeepStandardStreamsOpen()
 
 QString UsageText()
 {
-    return TCommandLine::tr(
-        "Usage: quorvel [options]\n"
-        "Exercises on the resonance of series and parallel RLC circuits.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help     Show this help and exit.\n"
-        "  --version      Show the version and exit.\n"
-        "  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).\n"
-        "  --language CODE\n"
-        "                 Speak the language CODE (%2) instead of the desktop's.\n"
-        "  --assignment CODE\n"
-        "                 Start the assignment CODE (for example K7Q2M-4XD9P) that a teacher\n"
-        "                 made: its exercises, with View and the Solution as it allows.\n"
-        "  --make-assignment --seed N --count K --circuits series|parallel|both\n"
-        "                    [--no-view] [--no-solution]\n"
-        "                 Print the code of an assignment and exit: K exercises (1 to 99) of\n"
-        "                 seed N (0 to 4294967295); --no-view and --no-solution keep View\n"
-        "                 and the Solution closed.\n"
-        "  --verify FILE...\n"
-        "                 Check saved records: every row judged again from its exercise and\n"
-        "                 the texts as typed. One line per file, then what differs; exit\n"
-        "                 status 0 when all agree, 1 when any differs, 2 when a file cannot\n"
-        "                 be read or is no record.\n"
-        "  --worksheet FILE [--answers FILE] --assignment CODE\n"
-        "                 Write the worksheet of the assignment CODE, and its answer key, as\n"
-        "                 PDF files and exit; needs no display.\n"
-        "\n"
-        "Every judged or viewed exercise is written at once to a journal in\n"
-        "%1\n"
-        "(journals last written more than 30 days ago are removed at start-up).\n")
+    return TCommandLine::tr("Usage: quorvel [options]\n"
+                            "Exercises on the resonance of series and parallel RLC circuits.\n"
+                            "\n"
+                            "Options:\n"
+                            "  -h, --help     Show this help and exit.\n"
+                            "  --version      Show the version and exit.\n"
+                            "  --seed N       Draw the exercises from seed N (0 to 18446744073709551615).\n"
+                            "  --language CODE\n"
+                            "                 Speak the language CODE (%2) instead of the desktop's.\n"
+                            "  --assignment CODE\n"
+                            "                 Start the assignment CODE (for example K7Q2M-4XD9P) that a teacher\n"
+                            "                 made: its exercises, with View and the Solution as it allows.\n"
+                            "  --make-assignment --seed N --count K --circuits series|parallel|both\n"
+                            "                    [--no-view] [--no-solution]\n"
+                            "                 Print the code of an assignment and exit: K exercises (1 to 99) of\n"
+                            "                 seed N (0 to 4294967295); --no-view and --no-solution keep View\n"
+                            "                 and the Solution closed.\n"
+                            "  --verify FILE...\n"
+                            "                 Check saved records: every row judged again from its exercise and\n"
+                            "                 the texts as typed. One line per file, then what differs; exit\n"
+                            "                 status 0 when all agree, 1 when any differs, 2 when a file cannot\n"
+                            "                 be read or is no record.\n"
+                            "  --worksheet FILE [--answers FILE] --assignment CODE\n"
+                            "                 Write the worksheet of the assignment CODE, and its answer key, as\n"
+                            "                 PDF files and exit; needs no display.\n"
+                            "\n"
+                            "Every judged or viewed exercise is written at once to a journal in\n"
+                            "%1\n"
+                            "(journals last written more than 30 days ago are removed at start-up).\n")
                .arg(JournalFolderText(), LanguageCodes()) +
-           TCommandLine::tr(
-               "\n"
-               "  --class-book FILE --import RECORD...\n"
-               "                 Verify the records and put them into the class book FILE; a\n"
-               "                 folder gives its records. Exit status as for --verify.\n"
-               "  --class-book FILE --summary\n"
-               "                 Print the class book's figures per student as CSV.\n");
+           TCommandLine::tr("\n"
+                            "  --class-book FILE --import RECORD...\n"
+                            "                 Verify the records and put them into the class book FILE; a\n"
+                            "                 folder gives its records. Exit status as for --verify.\n"
+                            "  --class-book FILE --summary\n"
+                            "                 Print the class book's figures per student as CSV.\n");
 }
 
 QString VersionText() { return QStringLiteral("quorvel " QUORVEL_VERSION "\n"); }
@@ -355,9 +353,9 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         parser.addOption(*o);
 
     TParseResult result;
-    result.Error = OptionTakenAsValue(arguments, {&seed, &language, &assignment.Count, &assignment.Circuits,
-                                                  &assignment.Code, &assignment.Worksheet, &assignment.Answers,
-                                                  &classBook});
+    result.Error =
+        OptionTakenAsValue(arguments, {&seed, &language, &assignment.Count, &assignment.Circuits, &assignment.Code,
+                                       &assignment.Worksheet, &assignment.Answers, &classBook});
     if (!result.Error.isEmpty())
         return result;
     if (!parser.parse(arguments)) {
@@ -383,8 +381,8 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         }
         for (const QCommandLineOption* other : {&seed, &assignment.Make, &assignment.Code})
             if (parser.isSet(*other)) {
-                result.Error = TCommandLine::tr("The options '--verify' and '%1' cannot be used together.")
-                                   .arg(Dashed(*other));
+                result.Error =
+                    TCommandLine::tr("The options '--verify' and '%1' cannot be used together.").arg(Dashed(*other));
                 return result;
             }
     } else if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
@@ -402,7 +400,7 @@ TParseResult ParseCommandLine(const QStringList& arguments)
         options.Seed = SeedOf(values.first());
         if (!options.Seed) {
             result.Error = TCommandLine::tr("Invalid seed '%1': a whole number from 0 to "
-                                          "18446744073709551615 is expected.")
+                                            "18446744073709551615 is expected.")
                                .arg(WithControlPictures(values.first()));
             return result;
         }

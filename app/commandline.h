@@ -14,7 +14,7 @@
 struct TCommandLine {
     bool Help = false;
     bool Version = false;
-    std::optional<std::uint64_t> Seed; // --seed N: the exercises drawn from N
+    std::optional<std::uint64_t> Seed;              // --seed N: the exercises drawn from N
     std::optional<rlc::TAssignment> MakeAssignment; // --make-assignment: the code to print
     std::optional<rlc::TAssignment> Assignment;     // --assignment CODE
     QString Language;                               // --language CODE, checked; empty when not given

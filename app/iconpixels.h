@@ -3,8 +3,8 @@
 #pragma once
 
 struct TIconPixels {
-    int Size;                 // square, Size x Size
-    int Format;               // a QImage::Format
+    int Size;                  // square, Size x Size
+    int Format;                // a QImage::Format
     const unsigned char* Data; // Size * Size 32-bit pixels, in the machine's byte order
 };
 

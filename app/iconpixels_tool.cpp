@@ -37,8 +37,8 @@ int main(int argc, char* argv[])
         for (qsizetype b = 0; b < image.sizeInBytes(); ++b)
             out += (b % 24 ? "" : "\n") + QByteArray::number(bits[b]) + ',';
         out += "\n};\n";
-        table += "    {" + QByteArray::number(image.width()) + ", " +
-                 QByteArray::number(int(image.format())) + ", " + name + "},\n";
+        table += "    {" + QByteArray::number(image.width()) + ", " + QByteArray::number(int(image.format())) + ", " +
+                 name + "},\n";
     }
     out += table + "};\nconst int IconPixelsCount = " + QByteArray::number(argc - 2) + ";\n";
     QFile file(QString::fromLocal8Bit(argv[1]));

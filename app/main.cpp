@@ -60,8 +60,8 @@ int main(int argc, char* argv[])
     QIcon icon;
     for (int i = 0; i < IconPixelsCount; ++i) {
         const TIconPixels& p = IconPixels[i];
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(p.Data, p.Size, p.Size, p.Size * 4, static_cast<QImage::Format>(p.Format))));
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(p.Data, p.Size, p.Size, p.Size * 4, static_cast<QImage::Format>(p.Format))));
     }
     app.setWindowIcon(icon);
     app.setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));

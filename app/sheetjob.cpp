@@ -28,8 +28,8 @@ void UseOffscreenPlatformForSheets()
 int WriteSheets(const TCommandLine& options, const rlc::TNumberFormat& format)
 {
     const QPageLayout layout = SheetPageLayout();
-    for (const auto& [kind, path] : {std::pair{TSheetKind::Worksheet, options.Worksheet},
-                                     std::pair{TSheetKind::AnswerKey, options.Answers}}) {
+    for (const auto& [kind, path] :
+         {std::pair{TSheetKind::Worksheet, options.Worksheet}, std::pair{TSheetKind::AnswerKey, options.Answers}}) {
         if (path.isEmpty())
             continue;
         QString reason;

@@ -41,7 +41,8 @@ int VerifyRecordFiles(const QStringList& paths, std::FILE* out)
             continue;
         }
         const QByteArray bytes = file.readAll();
-        const rlc::TRecordCheck check = rlc::CheckRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const rlc::TRecordCheck check =
+            rlc::CheckRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         Print(out, name + QStringLiteral(": ") + SummaryText(check));
         for (const rlc::TFinding& finding : check.Findings)
             Print(out, QStringLiteral("  ") + FindingText(finding));
@@ -53,7 +54,8 @@ int VerifyRecordFiles(const QStringList& paths, std::FILE* out)
     // A report that could not be written is no report: never "agrees" by exit code alone.
     errno = 0;
     if (std::fflush(out) != 0 || std::ferror(out)) {
-        const QByteArray reason = TVerifyWords::tr("quorvel: write error: %1\n").arg(SystemReason(errno ? errno : EIO)).toLocal8Bit();
+        const QByteArray reason =
+            TVerifyWords::tr("quorvel: write error: %1\n").arg(SystemReason(errno ? errno : EIO)).toLocal8Bit();
         std::fwrite(reason.constData(), 1, static_cast<std::size_t>(reason.size()), stderr);
         return 2;
     }

@@ -77,10 +77,7 @@ QString DatabaseErrorText(const QString& path, const QString& nativeCode, const 
 
 TBook::TBook() : connection_(QStringLiteral("classbook-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
-TBook::~TBook()
-{
-    close();
-}
+TBook::~TBook() { close(); }
 
 QString TBook::DefaultPath()
 {
@@ -326,13 +323,12 @@ QVector<TStudentLine> TBook::students()
     QVector<TStudentLine> out;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral(
-            "SELECT student, assignment, COUNT(DISTINCT session),"
-            " SUM(CASE WHEN outcome = 'judged' THEN 1 ELSE 0 END),"
-            " SUM(CASE WHEN outcome = 'viewed' THEN 1 ELSE 0 END),"
-            " SUM(CASE WHEN outcome = 'left' THEN 1 ELSE 0 END),"
-            " SUM(all_right), SUM(edited)"
-            " FROM exercise_rows GROUP BY student, assignment ORDER BY student, assignment")))
+    if (!q.exec(QStringLiteral("SELECT student, assignment, COUNT(DISTINCT session),"
+                               " SUM(CASE WHEN outcome = 'judged' THEN 1 ELSE 0 END),"
+                               " SUM(CASE WHEN outcome = 'viewed' THEN 1 ELSE 0 END),"
+                               " SUM(CASE WHEN outcome = 'left' THEN 1 ELSE 0 END),"
+                               " SUM(all_right), SUM(edited)"
+                               " FROM exercise_rows GROUP BY student, assignment ORDER BY student, assignment")))
         return out;
     while (q.next()) {
         TStudentLine l;
@@ -403,16 +399,14 @@ QStringList TBook::assignments()
 {
     QStringList out;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    if (q.exec(QStringLiteral("SELECT DISTINCT assignment FROM exercise_rows WHERE assignment <> '' ORDER BY assignment")))
+    if (q.exec(
+            QStringLiteral("SELECT DISTINCT assignment FROM exercise_rows WHERE assignment <> '' ORDER BY assignment")))
         while (q.next())
             out << q.value(0).toString();
     return out;
 }
 
-QString CsvText(const QString& text)
-{
-    return Std(rlc::QuotedField(rlc::Defused(text.toStdString(), ".")));
-}
+QString CsvText(const QString& text) { return Std(rlc::QuotedField(rlc::Defused(text.toStdString(), "."))); }
 
 namespace {
 
@@ -442,7 +436,8 @@ QString QuantitiesCsv(const QVector<TQuantityLine>& lines)
 {
     QString out = Header({"quantity", "asked", "wrong", "wrong percent"});
     for (const TQuantityLine& l : lines)
-        out += Line({CsvText(l.Quantity), QString::number(l.Asked), QString::number(l.Wrong), QString::number(l.Percent)});
+        out +=
+            Line({CsvText(l.Quantity), QString::number(l.Asked), QString::number(l.Wrong), QString::number(l.Percent)});
     return out;
 }
 

@@ -26,12 +26,12 @@ struct TClassBookWords {
 // One file of an import.
 struct TFileResult {
     QString Path;
-    bool Imported = false;     // its rows are in the book (new or already there)
-    rlc::TRefusal Refusal;     // Kind None unless the check refused the file
-    QString Reason;            // why the file could not be read, when it could not
-    int NewRows = 0;           // rows the book did not hold yet
-    int KnownRows = 0;         // rows already in the book by session and sequence
-    int EditedRows = 0;        // rows the check found edited, stored and marked
+    bool Imported = false; // its rows are in the book (new or already there)
+    rlc::TRefusal Refusal; // Kind None unless the check refused the file
+    QString Reason;        // why the file could not be read, when it could not
+    int NewRows = 0;       // rows the book did not hold yet
+    int KnownRows = 0;     // rows already in the book by session and sequence
+    int EditedRows = 0;    // rows the check found edited, stored and marked
 };
 
 struct TImportResult {
@@ -49,7 +49,7 @@ struct TQuantityLine {
     QString Quantity; // as the record's header names it
     int Asked = 0;    // judged exercises in which it was to be filled in
     int Wrong = 0;
-    int Percent = 0;  // of Asked, rounded
+    int Percent = 0; // of Asked, rounded
 };
 
 struct TExerciseLine {

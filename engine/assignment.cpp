@@ -55,8 +55,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Message(TAssignmentCodeErrorKind kind, int position, const std::string& character)
 {
-    const std::string where = "group " + std::to_string(position <= AssignmentGroupLength ? 1 : 2) +
-                              ", character " +
+    const std::string where = "group " + std::to_string(position <= AssignmentGroupLength ? 1 : 2) + ", character " +
                               std::to_string((position - 1) % AssignmentGroupLength + 1);
     switch (kind) {
     case TAssignmentCodeErrorKind::Empty: return "No assignment code was given.";
@@ -71,8 +70,7 @@ std::string Message(TAssignmentCodeErrorKind kind, int position, const std::stri
         return "\"" + character + "\" (" + where + ") is not used in assignment codes.";
     case TAssignmentCodeErrorKind::Check:
         return "The assignment code is mistyped: a character is wrong or two are swapped.";
-    case TAssignmentCodeErrorKind::Fields:
-        return "The assignment code is mistyped: it holds no assignment.";
+    case TAssignmentCodeErrorKind::Fields: return "The assignment code is mistyped: it holds no assignment.";
     case TAssignmentCodeErrorKind::Unknown:
         return "The assignment code was made by a newer version of the program, or is mistyped.";
     }
@@ -81,12 +79,10 @@ std::string Message(TAssignmentCodeErrorKind kind, int position, const std::stri
 
 } // namespace
 
-EAssignmentCodeError::EAssignmentCodeError(TAssignmentCodeErrorKind kind, int position,
-                                           std::string character)
+EAssignmentCodeError::EAssignmentCodeError(TAssignmentCodeErrorKind kind, int position, std::string character)
     : std::runtime_error(Message(kind, position, character)), Kind(kind), Position(position),
       Character(std::move(character))
-{
-}
+{}
 
 TCircuitEnabled CircuitEnabledOf(TAssignmentCircuits circuits)
 {
@@ -104,8 +100,7 @@ std::string_view CircuitsWord(TAssignmentCircuits circuits)
     throw std::invalid_argument("no such circuits of an assignment");
 }
 
-TExercise GenerateAssignmentExercise(const TAssignment& assignment, int k, TValues& Values,
-                                     TAnswers& Answers)
+TExercise GenerateAssignmentExercise(const TAssignment& assignment, int k, TValues& Values, TAnswers& Answers)
 {
     if (k < 1 || k > assignment.Count)
         throw std::out_of_range("no such exercise in the assignment");
@@ -121,8 +116,8 @@ std::string EncodeAssignment(const TAssignment& a)
         throw std::invalid_argument("an assignment has 1 to 99 exercises");
     if (circuits < 1 || circuits > 3)
         throw std::invalid_argument("an assignment poses series, parallel or both circuits");
-    std::uint64_t n = std::uint64_t{a.Seed} | static_cast<std::uint64_t>(a.Count) << CountShift |
-                      circuits << CircuitsShift;
+    std::uint64_t n =
+        std::uint64_t{a.Seed} | static_cast<std::uint64_t>(a.Count) << CountShift | circuits << CircuitsShift;
     if (a.ViewAllowed)
         n |= ViewBit;
     if (a.SolutionAllowed)

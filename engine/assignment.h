@@ -56,8 +56,7 @@ std::string_view CircuitsWord(TAssignmentCircuits circuits);
 
 // Exercise k (1 to Count) of the assignment: exercise k of its seed, as --seed poses it,
 // drawn from its circuits only. std::out_of_range for k outside 1 to Count.
-TExercise GenerateAssignmentExercise(const TAssignment& assignment, int k, TValues& Values,
-                                     TAnswers& Answers);
+TExercise GenerateAssignmentExercise(const TAssignment& assignment, int k, TValues& Values, TAnswers& Answers);
 
 // The code with its dash, "K7Q2M-4XD9P". std::invalid_argument when a field is out of range.
 std::string EncodeAssignment(const TAssignment& assignment);

@@ -55,8 +55,7 @@ std::size_t SequenceLength(std::string_view s, std::size_t i)
 
 ECsvError::ECsvError(TCsvErrorKind kind, int line)
     : std::runtime_error("line " + std::to_string(line) + ": " + Describe(kind)), Kind(kind), Line(line)
-{
-}
+{}
 
 bool IsUtf8Text(std::string_view bytes)
 {

@@ -22,10 +22,10 @@ struct TCsvRow {
 };
 
 enum class TCsvErrorKind {
-    NotText,         // bytes that are no UTF-8
-    UnclosedQuote,   // a quoted field runs to the end of the file
-    AfterQuote,      // something other than a comma or a line end follows a closing quote
-    QuoteInField,    // a double quote inside a field that does not begin with one
+    NotText,       // bytes that are no UTF-8
+    UnclosedQuote, // a quoted field runs to the end of the file
+    AfterQuote,    // something other than a comma or a line end follows a closing quote
+    QuoteInField,  // a double quote inside a field that does not begin with one
 };
 
 struct ECsvError : std::runtime_error {

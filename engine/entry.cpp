@@ -135,8 +135,7 @@ std::optional<std::string> WithOwnDecimalSeparator(const std::string& text, cons
         return std::nullopt;
     const char other = own == "." ? ',' : '.';
     const std::size_t at = text.find(other);
-    if (at == std::string::npos || text.find(other, at + 1) != std::string::npos ||
-        text.find(own) != std::string::npos)
+    if (at == std::string::npos || text.find(other, at + 1) != std::string::npos || text.find(own) != std::string::npos)
         return std::nullopt;
     std::string rewritten = text;
     rewritten.replace(at, 1, own);

@@ -8,7 +8,7 @@ std::int64_t RoundToInt64(double x)
 {
     if (!std::isfinite(x))
         throw EInvalidOp();
-    const double r = std::nearbyint(x); // the default rounding mode: half to even
+    const double r = std::nearbyint(x);             // the default rounding mode: half to even
     constexpr double Limit = 9223372036854775808.0; // 2^63, exact in a double
     if (!(r >= -Limit && r < Limit))
         throw EInvalidOp();

@@ -9,10 +9,7 @@
 namespace rlc {
 
 // text is quoted exactly as it was passed, blanks and all
-inline std::string ConvertErrorMessage(const std::string& text)
-{
-    return '"' + text + "\" is an invalid float";
-}
+inline std::string ConvertErrorMessage(const std::string& text) { return '"' + text + "\" is an invalid float"; }
 
 struct EConvertError : std::runtime_error {
     explicit EConvertError(const std::string& text) : std::runtime_error(ConvertErrorMessage(text)) {}
@@ -38,7 +35,8 @@ enum class TEntryErrorKind { Conversion, InvalidOp, Overflow };
 struct EEntryError : std::runtime_error {
     EEntryError(TEntryErrorKind kind, int position, std::string text, std::string message)
         : std::runtime_error(message), Kind(kind), Position(position), Text(std::move(text)),
-          Message(std::move(message)) {}
+          Message(std::move(message))
+    {}
     TEntryErrorKind Kind;
     int Position;
     std::string Text; // the typed text, full length (it may hold NULs)

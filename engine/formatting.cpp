@@ -24,9 +24,8 @@ TDecimal Decompose(double x, int precision)
 {
     char buf[64];
     const auto res = precision < 0
-        ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific)
-        : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                        precision);
+                         ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific)
+                         : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, precision);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     const auto e = text.find('e');
     TDecimal d;
@@ -34,8 +33,7 @@ TDecimal Decompose(double x, int precision)
         if (c != '.')
             d.digits += c;
     const auto exp = text.substr(e + 1);
-    std::from_chars(exp.data() + (exp[0] == '+' ? 1 : 0), exp.data() + exp.size(),
-                    d.exponent);
+    std::from_chars(exp.data() + (exp[0] == '+' ? 1 : 0), exp.data() + exp.size(), d.exponent);
     return d;
 }
 
@@ -45,10 +43,7 @@ void DropTrailingZeros(std::string& digits)
         digits.pop_back();
 }
 
-std::string ExponentSuffix(int exponent)
-{
-    return (exponent < 0 ? "E-" : "E") + std::to_string(std::abs(exponent));
-}
+std::string ExponentSuffix(int exponent) { return (exponent < 0 ? "E-" : "E") + std::to_string(std::abs(exponent)); }
 
 constexpr std::size_t MaxSeparatorBytes = 8;
 
@@ -117,15 +112,13 @@ std::string GeneralForm(double x, const TNumberFormat& fmt)
     const int e = d.exponent;
     if (e >= -5 && e <= 14) {
         if (e < 0) {
-            out += "0" + fmt.DecimalSeparator + std::string(static_cast<std::size_t>(-e - 1), '0') +
-                   d.digits;
+            out += "0" + fmt.DecimalSeparator + std::string(static_cast<std::size_t>(-e - 1), '0') + d.digits;
         } else {
             const auto intDigits = static_cast<std::size_t>(e + 1);
             if (d.digits.size() <= intDigits) {
                 out += d.digits + std::string(intDigits - d.digits.size(), '0');
             } else {
-                out += d.digits.substr(0, intDigits) + fmt.DecimalSeparator +
-                       d.digits.substr(intDigits);
+                out += d.digits.substr(0, intDigits) + fmt.DecimalSeparator + d.digits.substr(intDigits);
             }
         }
         return out;

@@ -11,14 +11,10 @@ namespace rlc {
 void TStdRandomSource::SeedFromClock()
 {
     using namespace std::chrono;
-    Seed(static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()));
+    Seed(static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()));
 }
 
-int TStdRandomSource::Draw(int n)
-{
-    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
-}
+int TStdRandomSource::Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
 double RandomVS(TRandomSource& rnd) { return (rnd.Draw(22) + 1) * 10; }
 double RandomR(TRandomSource& rnd) { return (rnd.Draw(100) + 1) * 10; }
@@ -30,8 +26,7 @@ namespace {
 
 inline bool WithinBounds(double fr, double L, double C, double fL, double BW)
 {
-    return 25 <= fr && fr <= 500 && 0.1 <= L && L <= 1 && 1 <= C && C <= 470 && fL >= 0 &&
-           BW >= 1;
+    return 25 <= fr && fr <= 500 && 0.1 <= L && L <= 1 && 1 <= C && C <= 470 && fL >= 0 && BW >= 1;
 }
 
 // The attempts of one exercise with its type and case fixed, so that the formulas fold to
@@ -65,8 +60,8 @@ int DrawUntilAccepted(TRandomSource& rnd, TValues& out)
         if (WithinBounds(fr, L, C, resonance::LowerCutOff(fr, BW), BW))
             break;
     }
-    resonance::Compute<Type>(Case, v.VS, v.R, v.L, v.C, v.fr, v.XL, v.XC, v.Z, v.I, v.VIL,
-                             v.VIC, v.Q, v.BW, v.fL, v.fH);
+    resonance::Compute<Type>(Case, v.VS, v.R, v.L, v.C, v.fr, v.XL, v.XC, v.Z, v.I, v.VIL, v.VIC, v.Q, v.BW, v.fL,
+                             v.fH);
     out = v;
     return attempts;
 }
@@ -75,14 +70,10 @@ template <TCircuitType Type>
 int DrawUntilAccepted(TGivenCase GivenCase, TRandomSource& rnd, TValues& out)
 {
     switch (GivenCase) {
-    case 1:
-        return DrawUntilAccepted<Type, 1>(rnd, out);
-    case 2:
-        return DrawUntilAccepted<Type, 2>(rnd, out);
-    case 3:
-        return DrawUntilAccepted<Type, 3>(rnd, out);
-    default:
-        throw std::invalid_argument("GivenCase must be 1, 2 or 3");
+    case 1: return DrawUntilAccepted<Type, 1>(rnd, out);
+    case 2: return DrawUntilAccepted<Type, 2>(rnd, out);
+    case 3: return DrawUntilAccepted<Type, 3>(rnd, out);
+    default: throw std::invalid_argument("GivenCase must be 1, 2 or 3");
     }
 }
 
@@ -100,16 +91,15 @@ constexpr auto TitleOf()
 }
 constexpr auto SeriesTitle = TitleOf<ctSeries>();
 constexpr auto ParallelTitle = TitleOf<ctParallel>();
-constexpr TByCircuit<std::string_view> Titles{
-    {std::string_view(SeriesTitle.data(), SeriesTitle.size()),
-     std::string_view(ParallelTitle.data(), ParallelTitle.size())}};
+constexpr TByCircuit<std::string_view> Titles{{std::string_view(SeriesTitle.data(), SeriesTitle.size()),
+                                               std::string_view(ParallelTitle.data(), ParallelTitle.size())}};
 
 } // namespace
 
 bool IsAcceptable(const TValues& v) { return WithinBounds(v.fr, v.L, v.C, v.fL, v.BW); }
 
-TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd,
-                           TValues& Values, TAnswers& Answers)
+TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd, TValues& Values,
+                           TAnswers& Answers)
 {
     if (!CircuitEnabled[ctSeries] && !CircuitEnabled[ctParallel])
         throw std::invalid_argument("no circuit type enabled");
@@ -121,9 +111,8 @@ TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource&
     ex.GivenCase = rnd.Draw(3) + 1;
     ex.Title = Titles[ex.CircuitType];
 
-    ex.Attempts = ex.CircuitType == ctSeries
-        ? DrawUntilAccepted<ctSeries>(ex.GivenCase, rnd, Values)
-        : DrawUntilAccepted<ctParallel>(ex.GivenCase, rnd, Values);
+    ex.Attempts = ex.CircuitType == ctSeries ? DrawUntilAccepted<ctSeries>(ex.GivenCase, rnd, Values)
+                                             : DrawUntilAccepted<ctParallel>(ex.GivenCase, rnd, Values);
 
     Answers = AnswersFromValues(Values);
     return ex;

@@ -52,7 +52,7 @@ struct TExercise {
 
 // Draws until the computed circuit meets the bounds; Answers is written once, after
 // acceptance. At least one type must be enabled (std::invalid_argument otherwise).
-TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd,
-                           TValues& Values, TAnswers& Answers);
+TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd, TValues& Values,
+                           TAnswers& Answers);
 
 } // namespace rlc

@@ -27,8 +27,7 @@ struct TJudgement {
 
 // The verdict on one judged position: an empty text is wrong; EEntryError where the text
 // cannot be read or compared.
-bool JudgePosition(int position, const std::string& text, double answer,
-                   const TNumberFormat& fmt = {});
+bool JudgePosition(int position, const std::string& text, double answer, const TNumberFormat& fmt = {});
 
 // Reads and compares every judged entry before reporting any verdict: the first entry that
 // cannot be read or compared raises EEntryError and nothing is judged.

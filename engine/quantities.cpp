@@ -15,31 +15,26 @@ std::string_view QuantitySymbol(int position, TCircuitType type)
     return symbols[position];
 }
 
-TCircuitType CalcSeriesRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C,
-                           double& fr, double& XL, double& XC, double& Z, double& I,
-                           double& VL, double& VC, double& Q, double& BW, double& fL,
+TCircuitType CalcSeriesRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL,
+                           double& XC, double& Z, double& I, double& VL, double& VC, double& Q, double& BW, double& fL,
                            double& fH)
 {
-    resonance::Compute<ctSeries>(GivenCase, VS, R, L, C, fr, XL, XC, Z, I, VL, VC, Q, BW, fL,
-                                 fH);
+    resonance::Compute<ctSeries>(GivenCase, VS, R, L, C, fr, XL, XC, Z, I, VL, VC, Q, BW, fL, fH);
     return ctSeries;
 }
 
-TCircuitType CalcParallelRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C,
-                             double& fr, double& XL, double& XC, double& Z, double& I,
-                             double& IL, double& IC, double& Q, double& BW, double& fL,
-                             double& fH)
+TCircuitType CalcParallelRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL,
+                             double& XC, double& Z, double& I, double& IL, double& IC, double& Q, double& BW,
+                             double& fL, double& fH)
 {
-    resonance::Compute<ctParallel>(GivenCase, VS, R, L, C, fr, XL, XC, Z, I, IL, IC, Q, BW,
-                                   fL, fH);
+    resonance::Compute<ctParallel>(GivenCase, VS, R, L, C, fr, XL, XC, Z, I, IL, IC, Q, BW, fL, fH);
     return ctParallel;
 }
 
 TCircuitType Calculate(TCircuitType type, TGivenCase GivenCase, TValues& v)
 {
     auto calc = type == ctSeries ? CalcSeriesRLC : CalcParallelRLC;
-    return calc(GivenCase, v.VS, v.R, v.L, v.C, v.fr, v.XL, v.XC, v.Z, v.I, v.VIL, v.VIC, v.Q,
-                v.BW, v.fL, v.fH);
+    return calc(GivenCase, v.VS, v.R, v.L, v.C, v.fr, v.XL, v.XC, v.Z, v.I, v.VIL, v.VIC, v.Q, v.BW, v.fL, v.fH);
 }
 
 TAnswers AnswersFromValues(const TValues& v)

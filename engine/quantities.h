@@ -15,8 +15,21 @@ using TGivenCase = int;
 
 // Field order: the one index shared by the boxes, the answers and every loop over them.
 enum TPosition : int {
-    posVS = 1, posR, posL, posC, posXL, posXC, posZ, posFr, posI,
-    posQ, posBW, posFL, posFH, posVIL, posVIC
+    posVS = 1,
+    posR,
+    posL,
+    posC,
+    posXL,
+    posXC,
+    posZ,
+    posFr,
+    posI,
+    posQ,
+    posBW,
+    posFL,
+    posFH,
+    posVIL,
+    posVIC
 };
 inline constexpr int PositionCount = 15;
 
@@ -46,8 +59,8 @@ using TByCircuit = TOneBased<T, 2>;
 // What a given-value case leaves to the student: the one table that the generator, the
 // worked solution and the window read.
 struct TGivenCaseRule {
-    TPosition ToFind;              // of L, C and fr, the one to be found
-    TPosition FirstToFill;         // the box the student fills first, by tab order
+    TPosition ToFind;               // of L, C and fr, the one to be found
+    TPosition FirstToFill;          // the box the student fills first, by tab order
     std::array<TPosition, 2> Given; // the other two, in field order
 };
 
@@ -82,14 +95,12 @@ TAnswers AnswersFromValues(const TValues& v);
 // Capacitance C is in microfarads, L in henries, frequencies in hertz. Of L, C and fr
 // the one that GivenCase leaves open is overwritten. Each returns the kind of circuit it
 // computed, so that the caller can label the inductor and capacitor rows.
-TCircuitType CalcSeriesRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C,
-                           double& fr, double& XL, double& XC, double& Z, double& I,
-                           double& VL, double& VC, double& Q, double& BW, double& fL,
+TCircuitType CalcSeriesRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL,
+                           double& XC, double& Z, double& I, double& VL, double& VC, double& Q, double& BW, double& fL,
                            double& fH);
-TCircuitType CalcParallelRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C,
-                             double& fr, double& XL, double& XC, double& Z, double& I,
-                             double& IL, double& IC, double& Q, double& BW, double& fL,
-                             double& fH);
+TCircuitType CalcParallelRLC(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL,
+                             double& XC, double& Z, double& I, double& IL, double& IC, double& Q, double& BW,
+                             double& fL, double& fH);
 
 // Runs the computation of the given circuit type on the fields of v.
 TCircuitType Calculate(TCircuitType type, TGivenCase GivenCase, TValues& v);

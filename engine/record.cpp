@@ -17,16 +17,14 @@ std::string SymbolOf(int position)
 {
     const std::string_view series = QuantitySymbol(position, ctSeries);
     const std::string_view parallel = QuantitySymbol(position, ctParallel);
-    return series == parallel ? std::string(series)
-                              : std::string(series) + " or " + std::string(parallel);
+    return series == parallel ? std::string(series) : std::string(series) + " or " + std::string(parallel);
 }
 
 // The shortest text that reads back as the same double, with a point and no exponent.
 std::string Number(double value)
 {
     std::array<char, 400> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed);
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (ec != std::errc())
         throw std::runtime_error("a record value could not be written");
     return std::string(buffer.data(), end);
@@ -83,12 +81,11 @@ std::string IsoTime(const TTimeStamp& time)
     const std::int32_t absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
 
     std::array<char, 64> buffer{};
-    const int length = std::snprintf(
-        buffer.data(), buffer.size(), "%04d-%02u-%02uT%02d:%02d:%02d%c%02d:%02d",
-        static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-        static_cast<unsigned>(date.day()), static_cast<int>(secondOfDay / 3600),
-        static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60),
-        offsetMinutes < 0 ? '-' : '+', absMinutes / 60, absMinutes % 60);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%04d-%02u-%02uT%02d:%02d:%02d%c%02d:%02d",
+                                     static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                                     static_cast<unsigned>(date.day()), static_cast<int>(secondOfDay / 3600),
+                                     static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60),
+                                     offsetMinutes < 0 ? '-' : '+', absMinutes / 60, absMinutes % 60);
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
@@ -132,9 +129,9 @@ std::string RecordHeader()
         line.Add(QuotedField("typed " + SymbolOf(i)));
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
         line.Add(QuotedField("right " + SymbolOf(i)));
-    for (const std::string_view name : {"all right", "questions", "correct", "success", "schema",
-                                        "session", "decimal separator", "group separator", "version",
-                                        "right values", "student", "assignment"})
+    for (const std::string_view name :
+         {"all right", "questions", "correct", "success", "schema", "session", "decimal separator", "group separator",
+          "version", "right values", "student", "assignment"})
         line.Add(QuotedField(name));
     return std::move(line).End();
 }

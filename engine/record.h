@@ -86,8 +86,7 @@ public:
     // Adds the row with the next sequence number; its exercise must be Judged, Viewed or
     // Left (std::invalid_argument otherwise).
     const TRecordRow& Add(TRecordRow row);
-    const TRecordRow& Add(const TExerciseOnScreen& exercise, const TTimeStamp& time,
-                          std::optional<std::uint64_t> seed);
+    const TRecordRow& Add(const TExerciseOnScreen& exercise, const TTimeStamp& time, std::optional<std::uint64_t> seed);
     const TRecordRows& Rows() const { return rows_; }
     void Clear() { rows_.clear(); }
     // The header and every row.

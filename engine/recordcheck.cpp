@@ -13,9 +13,9 @@
 #include <array>
 #include <charconv>
 #include <map>
-#include <unordered_map>
-#include <tuple>
 #include <system_error>
+#include <tuple>
+#include <unordered_map>
 
 namespace rlc {
 namespace {
@@ -104,7 +104,7 @@ TVerdict VerdictOf(int position, const std::string& stored, double answer, const
 {
     try {
         return JudgePosition(position, Undefused(stored, fmt.DecimalSeparator), answer, fmt) ? TVerdict::Right
-                                                                                              : TVerdict::Wrong;
+                                                                                             : TVerdict::Wrong;
     } catch (const EEntryError&) {
         return TVerdict::Unreadable;
     }
@@ -278,9 +278,7 @@ TStoredRow TChecker::ReadRow(int number, const TCsvRow& csv)
     TStoredRow row;
     row.Row = number;
     row.Csv = &csv;
-    const auto bad = [&](const std::string& column) {
-        Add(number, column, TFindingKind::Edited, Value(row, column));
-    };
+    const auto bad = [&](const std::string& column) { Add(number, column, TFindingKind::Edited, Value(row, column)); };
     if (const auto s = WholeNumber<int>(Value(row, "sequence")); s && *s >= 1)
         row.Sequence = *s;
     else
@@ -435,7 +433,8 @@ TAnswers TChecker::DeriveExercise(const TStoredRow& row)
     case TMatch::Same: return c.Answers;
     case TMatch::CircuitCase:
         if (c.CircuitType != row.CircuitType)
-            Add(row.Row, "circuit", TFindingKind::Edited, Value(row, "circuit"), std::string(CircuitNames[c.CircuitType]));
+            Add(row.Row, "circuit", TFindingKind::Edited, Value(row, "circuit"),
+                std::string(CircuitNames[c.CircuitType]));
         if (c.GivenCase != row.GivenCase)
             Add(row.Row, "case", TFindingKind::Edited, Value(row, "case"), Text(std::int64_t{c.GivenCase}));
         return c.Answers;
@@ -570,9 +569,8 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
     // A stored verdict that disagrees with its text: when the row's own verdicts, flag and
     // count still agree with each other, the program wrote them and the text was changed;
     // otherwise the verdict was.
-    const bool selfConsistent =
-        storedAllRight && *storedAllRight == allRightOf(stored) &&
-        (!hasRightValues || (storedRightValues && *storedRightValues == rightValuesOf(stored)));
+    const bool selfConsistent = storedAllRight && *storedAllRight == allRightOf(stored) &&
+                                (!hasRightValues || (storedRightValues && *storedRightValues == rightValuesOf(stored)));
     for (const int i : mismatches) {
         if (selfConsistent) {
             Add(row.Row, TypedColumn(i), TFindingKind::Edited, TypedOf(row, i));
@@ -708,7 +706,11 @@ TRecordCheck TChecker::Run()
     for (std::size_t r = 1; r < csv.size(); ++r) {
         if (csv[r].Fields.size() != header.size()) {
             const int fields = static_cast<int>(csv[r].Fields.size());
-            result_.Refusal = {TRefusalKind::Damaged, csv[r].Line, {}, TDamage::FieldCount, fields,
+            result_.Refusal = {TRefusalKind::Damaged,
+                               csv[r].Line,
+                               {},
+                               TDamage::FieldCount,
+                               fields,
                                static_cast<int>(header.size()),
                                "line " + std::to_string(csv[r].Line) + ": " + std::to_string(csv[r].Fields.size()) +
                                    " fields where the header has " + std::to_string(header.size())};
@@ -789,14 +791,14 @@ TRecordCheck TChecker::Run()
 
 bool TRecordCheck::Agrees() const
 {
-    return !Refused() && std::all_of(Findings.begin(), Findings.end(), [](const TFinding& f) {
-        return f.Kind == TFindingKind::FormatUnknown;
-    });
+    return !Refused() && std::all_of(Findings.begin(), Findings.end(),
+                                     [](const TFinding& f) { return f.Kind == TFindingKind::FormatUnknown; });
 }
 
 int TRecordCheck::FormatUnknownRows() const
 {
-    return static_cast<int>(std::count_if(Rows.begin(), Rows.end(), [](const TCheckedRow& r) { return r.FormatUnknown; }));
+    return static_cast<int>(
+        std::count_if(Rows.begin(), Rows.end(), [](const TCheckedRow& r) { return r.FormatUnknown; }));
 }
 
 TRecordCheck CheckRecord(std::string_view bytes)
@@ -806,8 +808,8 @@ TRecordCheck CheckRecord(std::string_view bytes)
     } catch (const std::exception& e) {
         // A fault of the checker itself, never of the file: still no crash for the caller.
         TRecordCheck failed;
-        failed.Refusal = {TRefusalKind::Damaged, 0, {}, TDamage::Internal, 0, 0,
-                          std::string("could not be checked: ") + e.what()};
+        failed.Refusal = {
+            TRefusalKind::Damaged, 0, {}, TDamage::Internal, 0, 0, std::string("could not be checked: ") + e.what()};
         return failed;
     }
 }
@@ -827,8 +829,8 @@ std::string_view FindingKindName(TFindingKind kind)
 
 std::string FindingLine(const TFinding& f)
 {
-    std::string line = "row " + std::to_string(f.Row) + ", " + QuotedField(f.Column) + ": " +
-                       std::string(FindingKindName(f.Kind));
+    std::string line =
+        "row " + std::to_string(f.Row) + ", " + QuotedField(f.Column) + ": " + std::string(FindingKindName(f.Kind));
     if (!f.Redone.empty())
         line += " (stored " + QuotedField(f.Stored) + ", redone " + QuotedField(f.Redone) + ")";
     else if (!f.Stored.empty())

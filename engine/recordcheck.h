@@ -70,8 +70,8 @@ struct TCheckedRow {
     int Exercise = 0;
     TCircuitType CircuitType = ctSeries;
     TGivenCase GivenCase = 1;
-    std::string Student;    // empty where the record has none
-    std::string Assignment; // the code as stored
+    std::string Student;                       // empty where the record has none
+    std::string Assignment;                    // the code as stored
     std::optional<TNumberFormat> NumberFormat; // empty in older records
     // For a judged row: the redone verdicts (the stored ones where the format is unknown),
     // and the score redone from them along the session.

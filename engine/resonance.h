@@ -19,16 +19,12 @@ inline double OpenValue(TGivenCase GivenCase, double& L, double& C, double& fr)
 {
     double Cf = C * 1e-6;
     switch (GivenCaseRule(GivenCase).ToFind) {
-    case posFr:
-        fr = 1 / (std::sqrt(L * Cf) * TwoPi);
-        break;
+    case posFr: fr = 1 / (std::sqrt(L * Cf) * TwoPi); break;
     case posC:
         Cf = 1 / ((((fr * fr) * 4) * PiSquared) * L);
         C = Cf * 1000000;
         break;
-    default:
-        L = 1 / ((((fr * fr) * 4) * PiSquared) * Cf);
-        break;
+    default: L = 1 / ((((fr * fr) * 4) * PiSquared) * Cf); break;
     }
     return Cf;
 }
@@ -49,9 +45,8 @@ inline double LowerCutOff(double fr, double BW) { return fr - (BW * 0.5); }
 
 // Every step in the written order, each operation rounded on its own.
 template <TCircuitType Type>
-inline void Compute(TGivenCase GivenCase, double VS, double R, double& L, double& C,
-                    double& fr, double& XL, double& XC, double& Z, double& I, double& VIL,
-                    double& VIC, double& Q, double& BW, double& fL, double& fH)
+inline void Compute(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL, double& XC,
+                    double& Z, double& I, double& VIL, double& VIC, double& Q, double& BW, double& fL, double& fH)
 {
     const double Cf = OpenValue(GivenCase, L, C, fr);
     I = VS / R;

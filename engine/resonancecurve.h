@@ -25,7 +25,7 @@ struct TResonanceCurve {
     TCircuitType CircuitType = ctSeries;
     // What the exercise holds: the program's fr, BW, fL = fr − BW/2 and fH = fr + BW/2.
     double fr = 0, BW = 0, fL = 0, fH = 0;
-    double Peak = 0; // VS ÷ R (series) or R (parallel): the curve's value at fr
+    double Peak = 0;      // VS ÷ R (series) or R (parallel): the curve's value at fr
     double HalfPower = 0; // Peak ÷ √2, the level of the exact points: 3 dB below the peak
     // Where the curve truly falls to Peak/√2: √(fr² + (BW/2)²) ∓ BW/2.
     double ExactLow = 0, ExactHigh = 0;
@@ -35,8 +35,8 @@ struct TResonanceCurve {
     double Shift = 0;
 
     TCurvePoint AtFr, AtFL, AtFH, AtExactLow, AtExactHigh; // points on the curve
-    std::vector<TCurvePoint> Samples; // ascending in f, all above 0 Hz, through every point above
-    std::vector<TCurvePoint> Band;    // the part of Samples from fL to fH, both ends included
+    std::vector<TCurvePoint> Samples;                      // ascending in f, all above 0 Hz, through every point above
+    std::vector<TCurvePoint> Band;                         // the part of Samples from fL to fH, both ends included
     TCurveAxis FrequencyAxis, ValueAxis;
 };
 

@@ -34,10 +34,7 @@ std::uint64_t ExerciseSeed(std::uint64_t seed, std::uint64_t exercise);
 
 class TSeededSource final : public TRandomSource {
 public:
-    explicit TSeededSource(std::uint64_t seed, std::uint64_t exercise = 1) : seed_(seed)
-    {
-        StartExercise(exercise);
-    }
+    explicit TSeededSource(std::uint64_t seed, std::uint64_t exercise = 1) : seed_(seed) { StartExercise(exercise); }
     std::uint64_t SessionSeed() const { return seed_; }
     // Every draw from now on belongs to exercise `exercise` (1 for the first of a session),
     // whatever was drawn before.

@@ -48,8 +48,7 @@ std::string RandomSessionId()
     return text;
 }
 
-TSession::TSession(const TNumberFormat& NumberFormat)
-    : NumberFormat(NumberFormat), SessionIds(RandomSessionId)
+TSession::TSession(const TNumberFormat& NumberFormat) : NumberFormat(NumberFormat), SessionIds(RandomSessionId)
 {
     NewSessionId();
 }
@@ -322,10 +321,7 @@ void TSession::EndAssignment()
     ViewAllowed = true;
 }
 
-std::string TSession::assignmentCode() const
-{
-    return Assignment ? EncodeAssignment(*Assignment) : std::string();
-}
+std::string TSession::assignmentCode() const { return Assignment ? EncodeAssignment(*Assignment) : std::string(); }
 
 bool TSession::assignmentFinished() const
 {
@@ -344,8 +340,8 @@ std::string TSession::boxText(int position) const
 
 bool TSession::boxCorrected(int position) const
 {
-    return OnScreen.Posed() && OnScreen.Outcome == TOutcome::Judged &&
-           position >= FirstJudgedPosition && !OnScreen.Right[position];
+    return OnScreen.Posed() && OnScreen.Outcome == TOutcome::Judged && position >= FirstJudgedPosition &&
+           !OnScreen.Right[position];
 }
 
 TBoxRole TSession::boxRole(int position) const
@@ -357,10 +353,7 @@ TBoxRole TSession::boxRole(int position) const
     return GivenCaseRule(OnScreen.GivenCase).ToFind == position ? TBoxRole::ToFill : TBoxRole::Given;
 }
 
-bool TSession::boxCream(int position) const
-{
-    return OnScreen.Posed() && boxRole(position) == TBoxRole::Given;
-}
+bool TSession::boxCream(int position) const { return OnScreen.Posed() && boxRole(position) == TBoxRole::Given; }
 
 bool TSession::showsUnit(int position) const
 {

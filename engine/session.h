@@ -45,8 +45,8 @@ struct TChanges {
     bool Judged = false;      // corrections, score and evaluation to show
     bool ScoreHidden = false; // View turned on: the correct count and success rate emptied
     bool StateChanged = false;
-    bool Settings = false;        // the View option or a circuit type switched (or refused)
-    bool InvalidSettings = false; // a press refused: no circuit type enabled
+    bool Settings = false;                 // the View option or a circuit type switched (or refused)
+    bool InvalidSettings = false;          // a press refused: no circuit type enabled
     std::optional<EEntryError> EntryError; // a Check refused: this box cannot be read
     // The exercise that has just ended, judged, viewed or left: its one row of the record,
     // all but Sequence and Time filled in.

@@ -21,10 +21,7 @@ public:
 
     int Operand(TPosition pos, double value) { return AddOperand(pos, value, value, false); }
     // The capacitance where farads enter: held in microfarads, computed with in farads.
-    int Farads(double farads, double microfarads)
-    {
-        return AddOperand(posC, farads, microfarads, true);
-    }
+    int Farads(double farads, double microfarads) { return AddOperand(posC, farads, microfarads, true); }
     int Constant(double value, std::string text = {})
     {
         TTerm t;
@@ -42,7 +39,10 @@ public:
 
 private:
     template <typename T>
-    static int Last(const std::vector<T>& v) { return static_cast<int>(v.size()) - 1; }
+    static int Last(const std::vector<T>& v)
+    {
+        return static_cast<int>(v.size()) - 1;
+    }
     int AddOperand(TPosition pos, double value, double shown, bool farads)
     {
         TOperand o;
@@ -87,20 +87,15 @@ int Precedence(const TSolutionStep& step, int index)
     const TTerm& t = step.Terms.at(static_cast<std::size_t>(index));
     switch (t.Kind) {
     case TTermKind::Add:
-    case TTermKind::Subtract:
-        return 1;
+    case TTermKind::Subtract: return 1;
     case TTermKind::Multiply:
-    case TTermKind::Divide:
-        return 2;
-    case TTermKind::Operand:
-        return step.Operands.at(static_cast<std::size_t>(t.Operand)).InFarads ? 2 : 3;
-    default:
-        return 3;
+    case TTermKind::Divide: return 2;
+    case TTermKind::Operand: return step.Operands.at(static_cast<std::size_t>(t.Operand)).InFarads ? 2 : 3;
+    default: return 3;
     }
 }
 
-std::string Render(const TSolutionStep& step, int index,
-                   const std::function<std::string(const TOperand&)>& operandText,
+std::string Render(const TSolutionStep& step, int index, const std::function<std::string(const TOperand&)>& operandText,
                    const TNumberFormat& fmt)
 {
     const TTerm& t = step.Terms.at(static_cast<std::size_t>(index));
@@ -110,14 +105,10 @@ std::string Render(const TSolutionStep& step, int index,
     };
     const char* op = nullptr;
     switch (t.Kind) {
-    case TTermKind::Operand:
-        return operandText(step.Operands.at(static_cast<std::size_t>(t.Operand)));
-    case TTermKind::Constant:
-        return t.Text.empty() ? FormatValue(t.Value, 4, fmt) : t.Text;
-    case TTermKind::Square:
-        return sub(t.Left, Precedence(step, t.Left) < 3) + "²";
-    case TTermKind::SquareRoot:
-        return "√" + sub(t.Left, true);
+    case TTermKind::Operand: return operandText(step.Operands.at(static_cast<std::size_t>(t.Operand)));
+    case TTermKind::Constant: return t.Text.empty() ? FormatValue(t.Value, 4, fmt) : t.Text;
+    case TTermKind::Square: return sub(t.Left, Precedence(step, t.Left) < 3) + "²";
+    case TTermKind::SquareRoot: return "√" + sub(t.Left, true);
     case TTermKind::Add: op = " + "; break;
     case TTermKind::Subtract: op = " − "; break;
     case TTermKind::Multiply: op = " × "; break;
@@ -126,26 +117,21 @@ std::string Render(const TSolutionStep& step, int index,
     // Every computation groups from the left, so only a right operand of the same rank as
     // its operator needs brackets to show the order.
     const int own = Precedence(step, index);
-    return sub(t.Left, Precedence(step, t.Left) < own) + op +
-           sub(t.Right, Precedence(step, t.Right) <= own);
+    return sub(t.Left, Precedence(step, t.Left) < own) + op + sub(t.Right, Precedence(step, t.Right) <= own);
 }
 
 double Eval(const TSolutionStep& step, int index, std::span<const double> operands)
 {
     const TTerm& t = step.Terms.at(static_cast<std::size_t>(index));
     switch (t.Kind) {
-    case TTermKind::Operand:
-        return operands[static_cast<std::size_t>(t.Operand)];
-    case TTermKind::Constant:
-        return t.Value;
+    case TTermKind::Operand: return operands[static_cast<std::size_t>(t.Operand)];
+    case TTermKind::Constant: return t.Value;
     case TTermKind::Square: {
         const double x = Eval(step, t.Left, operands);
         return x * x;
     }
-    case TTermKind::SquareRoot:
-        return std::sqrt(Eval(step, t.Left, operands));
-    default:
-        break;
+    case TTermKind::SquareRoot: return std::sqrt(Eval(step, t.Left, operands));
+    default: break;
     }
     const double a = Eval(step, t.Left, operands);
     const double b = Eval(step, t.Right, operands);
@@ -163,9 +149,12 @@ void InReadingOrder(TSolutionStep& step)
     std::vector<int> order;
     auto walk = [&](auto&& self, int index) -> void {
         const TTerm& t = step.Terms.at(static_cast<std::size_t>(index));
-        if (t.Left >= 0) self(self, t.Left);
-        if (t.Kind == TTermKind::Operand) order.push_back(t.Operand);
-        if (t.Right >= 0) self(self, t.Right);
+        if (t.Left >= 0)
+            self(self, t.Left);
+        if (t.Kind == TTermKind::Operand)
+            order.push_back(t.Operand);
+        if (t.Right >= 0)
+            self(self, t.Right);
     };
     walk(walk, static_cast<int>(step.Terms.size()) - 1);
     std::vector<TOperand> operands;
@@ -175,7 +164,8 @@ void InReadingOrder(TSolutionStep& step)
         operands.push_back(step.Operands[static_cast<std::size_t>(old)]);
     }
     for (TTerm& t : step.Terms)
-        if (t.Kind == TTermKind::Operand) t.Operand = newIndex[static_cast<std::size_t>(t.Operand)];
+        if (t.Kind == TTermKind::Operand)
+            t.Operand = newIndex[static_cast<std::size_t>(t.Operand)];
     step.Operands = std::move(operands);
 }
 
@@ -191,9 +181,9 @@ std::string DecimalText(double x, int decimals)
     std::array<char, 400> buffer{};
     char* const first = buffer.data();
     char* const last = first + buffer.size();
-    const std::to_chars_result r =
-        decimals == ShortestDecimals ? std::to_chars(first, last, x, std::chars_format::fixed)
-                                     : std::to_chars(first, last, x, std::chars_format::fixed, decimals);
+    const std::to_chars_result r = decimals == ShortestDecimals
+                                       ? std::to_chars(first, last, x, std::chars_format::fixed)
+                                       : std::to_chars(first, last, x, std::chars_format::fixed, decimals);
     if (r.ec != std::errc())
         throw std::runtime_error("an operand could not be written");
     std::string text(first, r.ptr);
@@ -241,10 +231,8 @@ TBounded EvalBounded(const TSolutionStep& step, int index, std::span<const TBoun
     const TTerm& t = step.Terms.at(static_cast<std::size_t>(index));
     constexpr double Unbounded = std::numeric_limits<double>::infinity();
     switch (t.Kind) {
-    case TTermKind::Operand:
-        return operands[static_cast<std::size_t>(t.Operand)];
-    case TTermKind::Constant:
-        return Bounded(t.Value, 0);
+    case TTermKind::Operand: return operands[static_cast<std::size_t>(t.Operand)];
+    case TTermKind::Constant: return Bounded(t.Value, 0);
     case TTermKind::Square: {
         const TBounded x = EvalBounded(step, t.Left, operands);
         return Bounded(x.Value * x.Value, 2 * std::abs(x.Value) * x.Error + x.Error * x.Error);
@@ -257,8 +245,7 @@ TBounded EvalBounded(const TSolutionStep& step, int index, std::span<const TBoun
         const double root = std::sqrt(x.Value);
         return Bounded(root, x.Error / root);
     }
-    default:
-        break;
+    default: break;
     }
     const TBounded a = EvalBounded(step, t.Left, operands);
     const TBounded b = EvalBounded(step, t.Right, operands);
@@ -306,16 +293,17 @@ TExactRange EvalExact(const TSolutionStep& step, int index, const std::vector<TR
         SquareRootBounds(x.High, guess, unused, root.High);
         return root;
     }
-    default:
-        break;
+    default: break;
     }
     const TExactRange a = EvalExact(step, t.Left, operands, near);
     const TExactRange b = t.Kind == TTermKind::Square ? a : EvalExact(step, t.Right, operands, near);
     auto extremes = [](std::initializer_list<TRational> values) {
         TExactRange r{*values.begin(), *values.begin()};
         for (const TRational& v : values) {
-            if (Compare(v, r.Low) < 0) r.Low = v;
-            if (Compare(v, r.High) > 0) r.High = v;
+            if (Compare(v, r.Low) < 0)
+                r.Low = v;
+            if (Compare(v, r.High) > 0)
+                r.High = v;
         }
         return r;
     };
@@ -323,8 +311,7 @@ TExactRange EvalExact(const TSolutionStep& step, int index, const std::vector<TR
     case TTermKind::Add: return {a.Low + b.Low, a.High + b.High};
     case TTermKind::Subtract: return {a.Low - b.High, a.High - b.Low};
     case TTermKind::Square:
-    case TTermKind::Multiply:
-        return extremes({a.Low * b.Low, a.Low * b.High, a.High * b.Low, a.High * b.High});
+    case TTermKind::Multiply: return extremes({a.Low * b.Low, a.Low * b.High, a.High * b.Low, a.High * b.High});
     default:
         if (Compare(b.Low, TRational{}) <= 0 && Compare(b.High, TRational{}) >= 0)
             throw std::domain_error("a divisor that may be zero");
@@ -414,8 +401,8 @@ std::string OperandText(const TOperand& operand, const TSolutionStep& step, cons
 
 std::string NumbersText(const TSolutionStep& step, const TNumberFormat& fmt)
 {
-    const std::string line =
-        RenderFormula(step, [&](const TOperand& o) { return OperandText(o, step, fmt); }, fmt);
+    const std::string line = RenderFormula(
+        step, [&](const TOperand& o) { return OperandText(o, step, fmt); }, fmt);
     return line + (step.Approximate ? " ≈*" : " =");
 }
 
@@ -440,8 +427,7 @@ TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers&
     // The capacitance in farads as the computation holds it: converted from the given
     // microfarads, or in case 2 the farads it computed (never the stored value converted
     // back), so the reactance comes out to the last bit.
-    const double Cf = rule.ToFind == posC ? 1 / ((((a[posFr] * a[posFr]) * 4) * PiSquared) * a[posL])
-                                     : a[posC] * 1e-6;
+    const double Cf = rule.ToFind == posC ? 1 / ((((a[posFr] * a[posFr]) * 4) * PiSquared) * a[posL]) : a[posC] * 1e-6;
 
     switch (rule.ToFind) {
     case posFr:
@@ -452,15 +438,13 @@ TSolution SolveExercise(TCircuitType type, TGivenCase GivenCase, const TAnswers&
         break;
     case posC:
         step(posC, [&](TStepBuilder& b) {
-            const int f = b.Div(b.Constant(1),
-                                ResonanceDenominator(b, a[posFr], b.Operand(posL, a[posL])));
+            const int f = b.Div(b.Constant(1), ResonanceDenominator(b, a[posFr], b.Operand(posL, a[posL])));
             b.Mul(f, b.Constant(1000000, "10⁶"));
         });
         break;
     default:
-        step(posL, [&](TStepBuilder& b) {
-            b.Div(b.Constant(1), ResonanceDenominator(b, a[posFr], b.Farads(Cf, a[posC])));
-        });
+        step(posL,
+             [&](TStepBuilder& b) { b.Div(b.Constant(1), ResonanceDenominator(b, a[posFr], b.Farads(Cf, a[posC]))); });
         break;
     }
     step(posI, [&](TStepBuilder& b) { b.Div(b.Operand(posVS, a[posVS]), b.Operand(posR, a[posR])); });
@@ -498,11 +482,11 @@ double Evaluate(const TSolutionStep& step, std::span<const double> operands)
     return Eval(step, static_cast<int>(step.Terms.size()) - 1, operands);
 }
 
-std::string RenderFormula(const TSolutionStep& step,
-                          const std::function<std::string(const TOperand&)>& operandText,
+std::string RenderFormula(const TSolutionStep& step, const std::function<std::string(const TOperand&)>& operandText,
                           const TNumberFormat& fmt)
 {
-    if (step.Terms.empty()) return {};
+    if (step.Terms.empty())
+        return {};
     return Render(step, static_cast<int>(step.Terms.size()) - 1, operandText, fmt);
 }
 

@@ -67,8 +67,7 @@ std::vector<double> ShownOperands(const TSolutionStep& step);
 
 // An operand as the line writes it: "0.2083", the capacitance in microfarads, followed by
 // " × 10⁻⁶" where it enters in farads.
-std::string OperandText(const TOperand& operand, const TSolutionStep& step,
-                        const TNumberFormat& fmt = {});
+std::string OperandText(const TOperand& operand, const TSolutionStep& step, const TNumberFormat& fmt = {});
 
 // The line with its numbers, as the worked solution shows it beside the result:
 // "6.28 × 71.2124 × 0.5 =", or "… ≈*" where it is Approximate.
@@ -77,12 +76,10 @@ std::string NumbersText(const TSolutionStep& step, const TNumberFormat& fmt = {}
 // The right-hand side of the formula, each operand written by operandText and each constant
 // in the number format; brackets only where the order of the operations needs them, an
 // operand in farads ("C × 10⁻⁶") counting as a product.
-std::string RenderFormula(const TSolutionStep& step,
-                          const std::function<std::string(const TOperand&)>& operandText,
+std::string RenderFormula(const TSolutionStep& step, const std::function<std::string(const TOperand&)>& operandText,
                           const TNumberFormat& fmt = {});
 
 // "XC = 1 / (6.28 × fr × (C × 10⁻⁶))": the formula in symbols.
-std::string FormulaText(const TSolutionStep& step, TCircuitType type,
-                        const TNumberFormat& fmt = {});
+std::string FormulaText(const TSolutionStep& step, TCircuitType type, const TNumberFormat& fmt = {});
 
 } // namespace rlc

@@ -49,12 +49,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         unsigned format;
         std::optional<double> value;
     } examples[] = {
-        {"12.5", 0, 12.5}, {" 12.5\t", 0, 12.5}, {"12,5", 1, 12.5}, {"12.5", 1, std::nullopt},
-        {"1,000", 0, std::nullopt}, {"5.", 0, 5.0}, {".5", 0, 0.5}, {".", 0, std::nullopt},
-        {"-", 0, std::nullopt}, {"1e", 0, std::nullopt}, {"1e+", 0, std::nullopt},
-        {"1e400", 0, std::nullopt}, {"1e-400", 0, 0.0}, {"1 2", 0, std::nullopt},
-        {"  ", 0, std::nullopt}, {"-INF", 0, -HUGE_VAL}, {"1.2.3", 0, std::nullopt},
-        {"0x10", 0, std::nullopt}, {"infinity", 0, std::nullopt}, {"+3E-12", 0, 3E-12},
+        {"12.5", 0, 12.5},
+        {" 12.5\t", 0, 12.5},
+        {"12,5", 1, 12.5},
+        {"12.5", 1, std::nullopt},
+        {"1,000", 0, std::nullopt},
+        {"5.", 0, 5.0},
+        {".5", 0, 0.5},
+        {".", 0, std::nullopt},
+        {"-", 0, std::nullopt},
+        {"1e", 0, std::nullopt},
+        {"1e+", 0, std::nullopt},
+        {"1e400", 0, std::nullopt},
+        {"1e-400", 0, 0.0},
+        {"1 2", 0, std::nullopt},
+        {"  ", 0, std::nullopt},
+        {"-INF", 0, -HUGE_VAL},
+        {"1.2.3", 0, std::nullopt},
+        {"0x10", 0, std::nullopt},
+        {"infinity", 0, std::nullopt},
+        {"+3E-12", 0, 3E-12},
     };
     for (const auto& e : examples) {
         const std::optional<double> v = ref::ReadEntry(e.text, ref::FormatNumber(e.format));
@@ -65,10 +79,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     if (!std::isnan(ref::ReadEntry("nAn", ref::FormatNumber(0)).value_or(0)) ||
         ref::Hundredths(2e306).Fault != ref::TFault::Overflow ||
-        ref::Hundredths(1e17).Fault != ref::TFault::InvalidOp ||
-        ref::Hundredths(0.125).Count != 12 || ref::Hundredths(0.375).Count != 38 ||
-        ref::Hundredths(-0.125).Count != -12 || ref::Hundredths(2.345).Count != 235 ||
-        ref::Hundredths(1.005).Count != 100)
+        ref::Hundredths(1e17).Fault != ref::TFault::InvalidOp || ref::Hundredths(0.125).Count != 12 ||
+        ref::Hundredths(0.375).Count != 38 || ref::Hundredths(-0.125).Count != -12 ||
+        ref::Hundredths(2.345).Count != 235 || ref::Hundredths(1.005).Count != 100)
         std::abort();
     return 0;
 }

@@ -30,8 +30,8 @@ double ValueOf(const std::uint8_t* payload, unsigned mode)
     std::memcpy(&bits, payload, sizeof bits);
     switch (mode) {
     case 1: return static_cast<double>(static_cast<std::int64_t>(bits) >> 8) / 200.0;
-    case 2: return std::ldexp(static_cast<double>(static_cast<std::int32_t>(bits)),
-                              -static_cast<int>((bits >> 32) % 64));
+    case 2:
+        return std::ldexp(static_cast<double>(static_cast<std::int32_t>(bits)), -static_cast<int>((bits >> 32) % 64));
     default: {
         double x;
         std::memcpy(&x, &bits, sizeof x);
@@ -49,11 +49,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         double x;
         const char* text;
     } examples[] = {
-        {0, "0"}, {-0.0, "0"}, {12, "12"}, {12.5, "12.5"}, {-1.5, "-1.5"}, {1234.5678, "1234.57"},
-        {223.60679774997902, "223.61"}, {0.125, "0.12"}, {0.375, "0.38"}, {2.345, "2.35"},
-        {1.005, "1"}, {0.006, "0.01"}, {0.005, "5.0E-3"}, {0.004, "4.0E-3"}, {0.001, "1.0E-3"},
-        {-0.0037, "-3.7E-3"}, {0.0031847, "3.2E-3"}, {3E-12, "3.0E-12"}, {0.00445, "4.5E-3"},
-        {1e15, "1E15"}, {12345678901234.567, "12345678901234.6"},
+        {0, "0"},
+        {-0.0, "0"},
+        {12, "12"},
+        {12.5, "12.5"},
+        {-1.5, "-1.5"},
+        {1234.5678, "1234.57"},
+        {223.60679774997902, "223.61"},
+        {0.125, "0.12"},
+        {0.375, "0.38"},
+        {2.345, "2.35"},
+        {1.005, "1"},
+        {0.006, "0.01"},
+        {0.005, "5.0E-3"},
+        {0.004, "4.0E-3"},
+        {0.001, "1.0E-3"},
+        {-0.0037, "-3.7E-3"},
+        {0.0031847, "3.2E-3"},
+        {3E-12, "3.0E-12"},
+        {0.00445, "4.5E-3"},
+        {1e15, "1E15"},
+        {12345678901234.567, "12345678901234.6"},
     };
     for (const auto& e : examples) {
         const ref::TRendering r = ref::Render(e.x, ref::FormatNumber(0));

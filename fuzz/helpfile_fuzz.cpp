@@ -75,8 +75,7 @@ TUnits DecodeUtf16(const std::uint8_t* p, std::size_t n, bool big)
     TUnits out;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char16_t u = units[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
             out += u;
             out += units[++i];
         } else {
@@ -143,14 +142,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         TUnits text;
     } examples[] = {
         {"ab\xE2\x9C", u"ab\uFFFD\uFFFD"},
-        {"\xEF\xBB\xBFh\xEF\xBB\xBF", u"h\uFEFF"},          // only the leading mark is dropped
+        {"\xEF\xBB\xBFh\xEF\xBB\xBF", u"h\uFEFF"}, // only the leading mark is dropped
         {std::string("\xFF\xFEh\0", 4), u"h"},
         {std::string("\xFE\xFF\0h\xD8\x3D", 6), u"h\uFFFD"}, // a lone high surrogate
-        {std::string("\xFF\xFEh", 3), u"\uFFFD"},              // an odd last byte
+        {std::string("\xFF\xFEh", 3), u"\uFFFD"},            // an odd last byte
         {std::string("\xFF\xFE\0\0\0\xD8\0\0h\0\0\0", 12), u"\uFFFDh"},
         {std::string("\0\0\xFE\xFF\0\x11\0\0", 8), u"\uFFFD"}, // above U+10FFFF
         {std::string("\xFF\xFE\0\0\x00\xF6\x01\x00", 8), u"\U0001F600"},
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},                        // not the shortest form
+        {"\xC0\xAF", u"\uFFFD\uFFFD"}, // not the shortest form
     };
     for (const auto& e : examples) {
         const auto* p = reinterpret_cast<const std::uint8_t*>(e.bytes.data());

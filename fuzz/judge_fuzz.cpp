@@ -37,8 +37,7 @@ std::string Describe(const rlc::TFieldTexts& texts, const rlc::TAnswers& answers
     return s;
 }
 
-[[noreturn]] void Fail(const rlc::TFieldTexts& texts, const rlc::TAnswers& answers,
-                       const std::string& what)
+[[noreturn]] void Fail(const rlc::TFieldTexts& texts, const rlc::TAnswers& answers, const std::string& what)
 {
     std::fprintf(stderr, "judging: %s\n%s", what.c_str(), Describe(texts, answers).c_str());
     std::abort();
@@ -95,7 +94,7 @@ std::string Rendered(double x, const ref::TFormat& fmt)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     const std::int32_t examples[][3] = {
-        {0, 1, 0}, {1, 8, 12}, {3, 8, 38}, {1, 2, 50}, {99, 200, 50}, {101, 200, 50},
+        {0, 1, 0},     {1, 8, 12},     {3, 8, 38}, {1, 2, 50}, {99, 200, 50}, {101, 200, 50},
         {59, 100, 59}, {119, 200, 60}, {5, 8, 62}, {2, 3, 67}, {1, 1, 100},
     };
     for (const auto& e : examples)
@@ -171,18 +170,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.Position != failing || e.Kind != *failure.Error || e.Text != texts[failing] ||
             e.Message != failure.Message)
             Fail(texts, answers,
-                 "error " + std::string(KindName(e.Kind)) + " in box " + std::to_string(e.Position) +
-                     " text " + ref::Quote(e.Text) + " message " + ref::Quote(e.Message) +
-                     "; expected " + KindName(*failure.Error) + " in box " + std::to_string(failing) +
-                     " message " + ref::Quote(failure.Message));
+                 "error " + std::string(KindName(e.Kind)) + " in box " + std::to_string(e.Position) + " text " +
+                     ref::Quote(e.Text) + " message " + ref::Quote(e.Message) + "; expected " +
+                     KindName(*failure.Error) + " in box " + std::to_string(failing) + " message " +
+                     ref::Quote(failure.Message));
         // what() is a C string: the message up to a typed NUL
         if (std::string_view(e.what()) != std::string_view(failure.Message.c_str()))
             Fail(texts, answers, "what() " + ref::Quote(e.what()));
         return 0;
     }
     if (failing)
-        Fail(texts, answers, "judged, but box " + std::to_string(failing) + " fails with " +
-                                 ref::Quote(failure.Message));
+        Fail(texts, answers,
+             "judged, but box " + std::to_string(failing) + " fails with " + ref::Quote(failure.Message));
 
     if (j.AllRight != allRight)
         Fail(texts, answers, allRight ? "judged wrong, all are right" : "judged all right");
@@ -190,8 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i)
         rightValues += rightBoxes[i] && !rlc::IsGiven(i, GivenCase);
     if (j.RightValues != rightValues)
-        Fail(texts, answers, std::to_string(j.RightValues) + " right values counted, " +
-                                 std::to_string(rightValues) + " are right");
+        Fail(texts, answers,
+             std::to_string(j.RightValues) + " right values counted, " + std::to_string(rightValues) + " are right");
     rlc::TFieldTexts corrected = texts;
     for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i) {
         const std::string box = "box " + std::to_string(i);
@@ -225,9 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rlc::TBandColour band = rate <= 49 ? rlc::bcRed : rate <= 59 ? rlc::bcYellow : rlc::bcLime;
     if (s.CorrectCount != count || s.CounterText != std::to_string(count) || s.SuccessRate != rate ||
         s.SuccessText != std::to_string(rate) + "%" || s.Band != band) {
-        std::fprintf(stderr, "score of %d right of %d: %d \"%s\" %d \"%s\" band %d; expected %d %d%% band %d\n",
-                     count, in.QuestionCount, s.CorrectCount, s.CounterText.c_str(), s.SuccessRate,
-                     s.SuccessText.c_str(), s.Band, count, rate, band);
+        std::fprintf(stderr, "score of %d right of %d: %d \"%s\" %d \"%s\" band %d; expected %d %d%% band %d\n", count,
+                     in.QuestionCount, s.CorrectCount, s.CounterText.c_str(), s.SuccessRate, s.SuccessText.c_str(),
+                     s.Band, count, rate, band);
         std::abort();
     }
     return 0;

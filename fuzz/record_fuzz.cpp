@@ -48,7 +48,8 @@ void CheckBytes(std::string_view bytes)
     std::string written;
     for (const rlc::TCsvRow& row : rows) {
         for (std::size_t i = 0; i < row.Fields.size(); ++i)
-            written += (i ? "," : "") + (row.Fields[i].Quoted ? rlc::QuotedField(row.Fields[i].Text) : row.Fields[i].Text);
+            written +=
+                (i ? "," : "") + (row.Fields[i].Quoted ? rlc::QuotedField(row.Fields[i].Text) : row.Fields[i].Text);
         written += "\r\n";
     }
     const std::vector<rlc::TCsvRow> again = rlc::ReadCsv(written);

@@ -172,8 +172,7 @@ TExact Truncated(TExact e, std::size_t n)
 
 bool ReadsBackAs(const TExact& e, double x)
 {
-    std::string s = e.Digits.substr(0, 1) + "." + e.Digits.substr(1) + "e" +
-                    std::to_string(e.Exponent);
+    std::string s = e.Digits.substr(0, 1) + "." + e.Digits.substr(1) + "e" + std::to_string(e.Exponent);
     return std::strtod(s.c_str(), nullptr) == x;
 }
 
@@ -248,14 +247,10 @@ std::string ExponentFormText(double x, std::size_t k, const std::string& dec)
 const TFormat& FormatNumber(unsigned index)
 {
     static const TFormat formats[FormatCount] = {
-        {".", ","},
-        {",", "."},
-        {",", " "},
-        {",", "\xE2\x80\xAF"}, // narrow no-break space
-        {".", "'"},
-        {"\xD9\xAB", "\xD9\xAC"}, // Arabic decimal and thousands separators
-        {",", ","},
-        {".", "."},
+        {".", ","}, {",", "."},
+        {",", " "}, {",", "\xE2\x80\xAF"},    // narrow no-break space
+        {".", "'"}, {"\xD9\xAB", "\xD9\xAC"}, // Arabic decimal and thousands separators
+        {",", ","}, {".", "."},
     };
     return formats[index % FormatCount];
 }
@@ -362,8 +357,7 @@ TRendering Render(double x, const TFormat& fmt)
     case TRest::Below: r.Texts = {GeneralText(value < 0, down, fmt.Decimal)}; break;
     case TRest::Above: r.Texts = {GeneralText(value < 0, Increment(down), fmt.Decimal)}; break;
     case TRest::Half:
-        r.Texts = {GeneralText(value < 0, down, fmt.Decimal),
-                   GeneralText(value < 0, Increment(down), fmt.Decimal)};
+        r.Texts = {GeneralText(value < 0, down, fmt.Decimal), GeneralText(value < 0, Increment(down), fmt.Decimal)};
         break;
     }
     return r;

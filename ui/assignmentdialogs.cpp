@@ -19,23 +19,34 @@ QString AssignmentCodeErrorText(const rlc::EAssignmentCodeError& error)
     const QString character = WithControlPictures(QString::fromStdString(error.Character));
     switch (error.Kind) {
     case K::Empty: return words(QT_TRANSLATE_NOOP("AssignmentCode", "Type the assignment code."));
-    case K::Length: return words(QT_TRANSLATE_NOOP("AssignmentCode", "An assignment code has 10 characters; this one has %1.")).arg(error.Position);
-    case K::Dash: return words(QT_TRANSLATE_NOOP("AssignmentCode", "The dash of an assignment code stands only between its two groups of five."));
+    case K::Length:
+        return words(QT_TRANSLATE_NOOP("AssignmentCode", "An assignment code has 10 characters; this one has %1."))
+            .arg(error.Position);
+    case K::Dash:
+        return words(QT_TRANSLATE_NOOP("AssignmentCode",
+                                       "The dash of an assignment code stands only between its two groups of five."));
     case K::LookAlike:
-        return words(QT_TRANSLATE_NOOP("AssignmentCode", "\"%1\" (group %2, character %3) is not used in assignment codes: they leave out "
-                  "0, O, 1, I and L, which look alike."))
+        return words(
+                   QT_TRANSLATE_NOOP("AssignmentCode",
+                                     "\"%1\" (group %2, character %3) is not used in assignment codes: they leave out "
+                                     "0, O, 1, I and L, which look alike."))
             .arg(character)
             .arg(group)
             .arg(place);
     case K::Character:
-        return words(QT_TRANSLATE_NOOP("AssignmentCode", "\"%1\" (group %2, character %3) is not used in assignment codes."))
+        return words(QT_TRANSLATE_NOOP("AssignmentCode",
+                                       "\"%1\" (group %2, character %3) is not used in assignment codes."))
             .arg(character)
             .arg(group)
             .arg(place);
-    case K::Check: return words(QT_TRANSLATE_NOOP("AssignmentCode", "The assignment code is mistyped: a character is wrong or two are swapped."));
-    case K::Fields: return words(QT_TRANSLATE_NOOP("AssignmentCode", "The assignment code is mistyped: it holds no assignment."));
+    case K::Check:
+        return words(QT_TRANSLATE_NOOP("AssignmentCode",
+                                       "The assignment code is mistyped: a character is wrong or two are swapped."));
+    case K::Fields:
+        return words(QT_TRANSLATE_NOOP("AssignmentCode", "The assignment code is mistyped: it holds no assignment."));
     case K::Unknown:
-        return words(QT_TRANSLATE_NOOP("AssignmentCode", "The assignment code was made by a newer version of the program, or is mistyped."));
+        return words(QT_TRANSLATE_NOOP(
+            "AssignmentCode", "The assignment code was made by a newer version of the program, or is mistyped."));
     }
     return QString::fromStdString(error.what());
 }
@@ -50,8 +61,7 @@ TfNewAssignment::TfNewAssignment(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
     // The 32 bits of a code's seed, digits only.
-    edSeed->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{1,10}")), edSeed));
+    edSeed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), edSeed));
     const auto drawSeed = [this] { edSeed->setText(QString::number(QRandomGenerator::global()->generate())); };
     drawSeed();
     connect(btNewSeed, &QPushButton::clicked, this, drawSeed);
@@ -60,8 +70,7 @@ TfNewAssignment::TfNewAssignment(QWidget* parent) : QDialog(parent)
     connect(cbCircuits, &QComboBox::currentIndexChanged, this, &TfNewAssignment::showCode);
     connect(chView, &QCheckBox::toggled, this, &TfNewAssignment::showCode);
     connect(chSolution, &QCheckBox::toggled, this, &TfNewAssignment::showCode);
-    connect(btCopy, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(laCode->text()); });
+    connect(btCopy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(laCode->text()); });
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
     showCode();
 }
@@ -93,8 +102,7 @@ void TfNewAssignment::showCode()
     btCopy->setEnabled(a.has_value());
 }
 
-TfStartAssignment::TfStartAssignment(const QString& name, const QString& code, QWidget* parent)
-    : QDialog(parent)
+TfStartAssignment::TfStartAssignment(const QString& name, const QString& code, QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
     bbButtons->button(QDialogButtonBox::Ok)->setText(tr("Start"));
@@ -140,7 +148,6 @@ std::optional<TAssignmentStart> AskAssignmentStart(QWidget* parent, const QStrin
     TfStartAssignment dialog(name, code, parent);
     if (AssignmentDialogRunner()(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return TAssignmentStart{dialog.assignment(),
-                            QString::fromStdString(rlc::EncodeAssignment(dialog.assignment())),
+    return TAssignmentStart{dialog.assignment(), QString::fromStdString(rlc::EncodeAssignment(dialog.assignment())),
                             dialog.studentName()};
 }

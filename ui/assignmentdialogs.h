@@ -62,5 +62,4 @@ struct TAssignmentStart {
     QString Code; // as EncodeAssignment writes it
     QString Student;
 };
-std::optional<TAssignmentStart> AskAssignmentStart(QWidget* parent, const QString& name,
-                                                   const QString& code = {});
+std::optional<TAssignmentStart> AskAssignmentStart(QWidget* parent, const QString& name, const QString& code = {});

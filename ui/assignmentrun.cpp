@@ -40,8 +40,8 @@ QString CircuitsFixedReason()
     return QCoreApplication::translate("TAssignmentRun", "The circuits are fixed by the assignment.");
 }
 
-std::unique_ptr<QMessageBox> BuildAssignmentEndBox(QWidget* parent, const QString& code, int questions,
-                                                   int correct, int success)
+std::unique_ptr<QMessageBox> BuildAssignmentEndBox(QWidget* parent, const QString& code, int questions, int correct,
+                                                   int success)
 {
     auto box = std::make_unique<QMessageBox>(
         QMessageBox::Information, QCoreApplication::translate("TAssignmentRun", "Assignment finished"),

@@ -23,8 +23,8 @@ QString SolutionClosedReason();
 QString CircuitsFixedReason();
 
 // The score at the end of an assignment, offering Save record (QMessageBox::Save) or Close.
-std::unique_ptr<QMessageBox> BuildAssignmentEndBox(QWidget* parent, const QString& code, int questions,
-                                                   int correct, int success);
+std::unique_ptr<QMessageBox> BuildAssignmentEndBox(QWidget* parent, const QString& code, int questions, int correct,
+                                                   int success);
 // Shows it for the window's finished assignment; Save record saves.
 void OfferAssignmentEnd(TfQuorvel& window);
 

@@ -8,8 +8,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 TClassBookChart::TClassBookChart(QWidget* parent) : QWidget(parent)
 {
@@ -77,7 +77,9 @@ void TClassBookChart::render()
     series_->append(set);
     // The bar's value where the table writes its number, percent as the table writes it.
     series_->setLabelsFormat(TClassBookModel::tr("%1 %").arg(QStringLiteral("@value")));
-    headline_ = worst ? tr("%1 wrong in %2 % of exercises").arg(TClassBookModel::quantityText(worst->Quantity)).arg(worst->Percent)
+    headline_ = worst ? tr("%1 wrong in %2 % of exercises")
+                            .arg(TClassBookModel::quantityText(worst->Quantity))
+                            .arg(worst->Percent)
                       : QString();
     view_->chart()->setTitle(headline_.isEmpty() ? tr("No judged exercises yet") : headline_);
     values_->setTitleText(tr("Wrong answers (% of exercises)"));

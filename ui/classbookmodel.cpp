@@ -136,8 +136,7 @@ QVariant TClassBookModel::data(const QModelIndex& index, int role) const
     const bool edited = view_ == vStudents && students_[index.row()].Edited > 0;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return text(index.row(), index.column());
+    case Qt::AccessibleTextRole: return text(index.row(), index.column());
     case Qt::ToolTipRole:
         if (edited)
             return tr("Edited rows: stored and marked, never counted as right.");
@@ -151,8 +150,7 @@ QVariant TClassBookModel::data(const QModelIndex& index, int role) const
         if ((view_ != vExercises && index.column() == 0) || (view_ == vStudents && index.column() == 1))
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -214,10 +214,8 @@ void TfClassBook::importPaths(const QStringList& paths)
             known += f.KnownRows;
             edited += f.EditedRows;
         }
-        QString text = tr("Files imported: %1; new rows: %2; rows already in the book: %3.")
-                           .arg(imported)
-                           .arg(fresh)
-                           .arg(known);
+        QString text =
+            tr("Files imported: %1; new rows: %2; rows already in the book: %3.").arg(imported).arg(fresh).arg(known);
         if (edited > 0)
             text += QLatin1Char(' ') + tr("Edited rows, marked and not counted as right: %1.").arg(edited);
         if (refused > 0)
@@ -236,8 +234,8 @@ void TfClassBook::showStatus(std::function<QString()> text)
         if (f.Imported)
             continue;
         const QString reason = f.Reason.isEmpty() ? RefusalText(f.Refusal) : f.Reason;
-        auto* item = new QListWidgetItem(tr("%1: %2").arg(WithControlPictures(QFileInfo(f.Path).fileName()),
-                                                          WithControlPictures(reason)));
+        auto* item = new QListWidgetItem(
+            tr("%1: %2").arg(WithControlPictures(QFileInfo(f.Path).fileName()), WithControlPictures(reason)));
         item->setToolTip(Shown(f.Path));
         lwRefused->addItem(item);
     }

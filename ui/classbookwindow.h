@@ -17,10 +17,10 @@ class TClassBookChart;
 
 // What the window asks the user for; tests replace them. An empty answer is a cancel.
 struct TClassBookChoosers {
-    std::function<QStringList(QWidget* parent)> Records;                    // record files
-    std::function<QString(QWidget* parent)> Folder;                         // a folder of records
-    std::function<QString(QWidget* parent, const QString& current)> Book;   // the book's file
-    std::function<QString(QWidget* parent, const QString& suggested)> Csv;  // where to export
+    std::function<QStringList(QWidget* parent)> Records;                   // record files
+    std::function<QString(QWidget* parent)> Folder;                        // a folder of records
+    std::function<QString(QWidget* parent, const QString& current)> Book;  // the book's file
+    std::function<QString(QWidget* parent, const QString& suggested)> Csv; // where to export
 };
 TClassBookChoosers& ClassBookChoosers();
 

@@ -21,8 +21,9 @@ namespace {
 
 std::runtime_error FileError(const char* what, const QString& path, const QString& reason)
 {
-    return std::runtime_error(
-        QStringLiteral("%1 \"%2\": %3").arg(QCoreApplication::translate("TDataFile", what), path, reason).toStdString());
+    return std::runtime_error(QStringLiteral("%1 \"%2\": %3")
+                                  .arg(QCoreApplication::translate("TDataFile", what), path, reason)
+                                  .toStdString());
 }
 
 std::runtime_error OpenError(const QString& path, const QString& reason)

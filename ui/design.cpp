@@ -23,7 +23,6 @@ bool PutPixelSize(const QWidget* widget, QFont& font)
     return true;
 }
 
-
 // The pixel layout leaves room for the row labels only in faces as narrow as the one it was
 // drawn with; the first of these that is installed replaces the platform's default. Looked
 // up among the installed families only: hasFamily would have fontconfig resolve each name
@@ -77,10 +76,7 @@ protected:
 
 } // namespace
 
-void PrepareStoredDesign(QWidget* window)
-{
-    window->installEventFilter(new TStoredFontWatcher(window));
-}
+void PrepareStoredDesign(QWidget* window) { window->installEventFilter(new TStoredFontWatcher(window)); }
 
 void FitToText(QWidget* label)
 {

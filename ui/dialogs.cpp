@@ -21,12 +21,11 @@ TDialogRunner& DialogRunner()
 
 QMessageBox::StandardButton RunDialog(QMessageBox& box) { return DialogRunner()(box); }
 
-std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message,
-                                              const QString& informative)
+std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message, const QString& informative)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QCoreApplication::translate("TErrorReport", "Error"),
-                                             message, QMessageBox::Ok | QMessageBox::Abort,
-                                             parent);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Critical, QCoreApplication::translate("TErrorReport", "Error"),
+                                      message, QMessageBox::Ok | QMessageBox::Abort, parent);
     // The message may quote what the user typed: never read it as markup.
     box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("TErrorReport", "Continue"));

@@ -18,8 +18,7 @@ QMessageBox::StandardButton RunDialog(QMessageBox& box);
 
 // The report of an error that ended a handler: OK goes on, Abort ends the program.
 // ReportError returns whether the program goes on.
-std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message,
-                                              const QString& informative = {});
+std::unique_ptr<QMessageBox> BuildErrorReport(QWidget* parent, const QString& message, const QString& informative = {});
 bool ReportError(QWidget* parent, const QString& message, const QString& informative = {});
 
 // For the error report of an entry that fails only for its decimal mark: which mark the

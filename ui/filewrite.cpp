@@ -20,7 +20,8 @@ namespace {
 QString NotAFile(const std::filesystem::path& path, const QString& kind)
 {
     const std::filesystem::path name = path.filename();
-    return QCoreApplication::translate("TFileWrite", "%1 is %2, not a file.").arg(DisplayPath(name.empty() ? path : name), kind);
+    return QCoreApplication::translate("TFileWrite", "%1 is %2, not a file.")
+        .arg(DisplayPath(name.empty() ? path : name), kind);
 }
 
 } // namespace

@@ -92,12 +92,11 @@ void TfHelp::btCloseClick()
 
 std::unique_ptr<QMessageBox> BuildAboutBox(QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Information, TfHelp::tr("About \"Quorvel\""),
-        TfHelp::tr("Electronics:\n"
-                   "RLC resonance circuits exercice generator.\n\n"
-                   "Version 1.0, April 2022"),
-        QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, TfHelp::tr("About \"Quorvel\""),
+                                             TfHelp::tr("Electronics:\n"
+                                                        "RLC resonance circuits exercice generator.\n\n"
+                                                        "Version 1.0, April 2022"),
+                                             QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;
 }

@@ -18,8 +18,7 @@ QString DecodeUtf32(QByteArrayView body, bool bigEndian)
     text.reserve(body.size() / 2 + 1);
     for (qsizetype i = 0; i + 4 <= body.size(); i += 4) {
         const char* unitBytes = body.data() + i;
-        const char32_t unit = bigEndian ? qFromBigEndian<quint32>(unitBytes)
-                                        : qFromLittleEndian<quint32>(unitBytes);
+        const char32_t unit = bigEndian ? qFromBigEndian<quint32>(unitBytes) : qFromLittleEndian<quint32>(unitBytes);
         if (unit > char32_t(QChar::LastValidCodePoint) || QChar::isSurrogate(unit)) {
             text += QChar::ReplacementCharacter;
         } else if (QChar::requiresSurrogates(unit)) {
@@ -64,8 +63,7 @@ QString DecodeHelpText(const QByteArray& bytes)
         return DecodeUtf32(body, encoding == QStringConverter::Utf32BE);
     // Stateless, so that a sequence cut off at the end still shows as U+FFFD; the mark is
     // gone already, so a second one is real text.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
-                                         QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(body);
     // Even stateless, Qt's UTF-16 decoder keeps a lone byte back instead of ending with U+FFFD.
     if (body.size() == 1 && encoding != QStringConverter::Utf8)

@@ -80,11 +80,14 @@ TJournalFolder JournalFolderFrom(const char* xdgDataHome, const char* home)
     if (IsAbsolute(xdgDataHome))
         return {std::filesystem::path(xdgDataHome) / AppFolder, {}};
     if (!home || !*home)
-        return {{}, QCoreApplication::translate("TJournal", "HOME is not set, so the program has no folder for its data.")};
+        return {{},
+                QCoreApplication::translate("TJournal", "HOME is not set, so the program has no folder for its data.")};
     const std::filesystem::path homePath(home);
     if (!IsAbsolute(home) || !IsFolder(homePath))
-        return {{}, QCoreApplication::translate("TJournal", "HOME (%1) is not a folder, so the program has no folder for its data.")
-                        .arg(DisplayPath(homePath))};
+        return {{},
+                QCoreApplication::translate("TJournal",
+                                            "HOME (%1) is not a folder, so the program has no folder for its data.")
+                    .arg(DisplayPath(homePath))};
     return {homePath / ".local" / "share" / AppFolder, {}};
 #else
     Q_UNUSED(xdgDataHome);
@@ -128,8 +131,8 @@ void RemoveOldJournals(const std::filesystem::path& directory, const QDateTime& 
             continue;
         struct stat st;
         // Not through a link: only our own regular files are removed.
-        if (::fstatat(folder.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_mtime < limit)
+        if (::fstatat(folder.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_mtime < limit)
             ::unlinkat(folder.get(), entry->d_name, 0);
     }
     ::closedir(entries);
@@ -144,8 +147,7 @@ TJournalCleanup::TJournalCleanup(std::filesystem::path directory, QDateTime now)
 #endif
           RemoveOldJournals(directory, now, stop);
       })
-{
-}
+{}
 
 TJournal::TJournal(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
@@ -172,8 +174,7 @@ bool TJournal::create(const QByteArray& bytes, const QDateTime& now)
     if (const int error = MakeFolders(directory_))
         return fail(directory_, error);
     // A new file every time: two sessions started in one second never share a journal.
-    const std::string stem =
-        (Prefix + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))).toStdString();
+    const std::string stem = (Prefix + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))).toStdString();
     auto nameOf = [&](int n) {
         return directory_ / (n == 1 ? stem + ".csv" : stem + '-' + std::to_string(n) + ".csv");
     };
@@ -250,8 +251,9 @@ QString RefusedAsLiveJournal(const std::filesystem::path& target, const TJournal
 {
     const QString name = DisplayPath(target.filename());
     if (own && own->isFile(target))
-        return QCoreApplication::translate("TJournal", "%1 is the journal of this session, which the program is still writing; "
-                             "choose another name.")
+        return QCoreApplication::translate("TJournal",
+                                           "%1 is the journal of this session, which the program is still writing; "
+                                           "choose another name.")
             .arg(name);
     // Every live journal holds a shared lock: an exclusive one cannot be had while it does.
     // Only a regular file is opened to look: opening a pipe or a device has effects.
@@ -262,7 +264,8 @@ QString RefusedAsLiveJournal(const std::filesystem::path& target, const TJournal
     if (file.get() < 0)
         return {};
     if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return QCoreApplication::translate("TJournal", "%1 is the journal of a session that is still running; choose another name.")
+        return QCoreApplication::translate("TJournal",
+                                           "%1 is the journal of a session that is still running; choose another name.")
             .arg(name);
     return {};
 }
@@ -276,8 +279,8 @@ void RemoveOldJournals(const std::filesystem::path& directory, const QDateTime& 
     if (directory.empty())
         return;
     const QDateTime limit = now.addDays(-JournalDays);
-    const QFileInfoList files = QDir(DisplayPath(directory))
-                                    .entryInfoList({Prefix + QLatin1Char('*') + Suffix}, QDir::Files | QDir::Hidden);
+    const QFileInfoList files =
+        QDir(DisplayPath(directory)).entryInfoList({Prefix + QLatin1Char('*') + Suffix}, QDir::Files | QDir::Hidden);
     for (const QFileInfo& file : files) {
         if (stop.stop_requested())
             return;
@@ -287,11 +290,9 @@ void RemoveOldJournals(const std::filesystem::path& directory, const QDateTime& 
 }
 
 TJournalCleanup::TJournalCleanup(std::filesystem::path directory, QDateTime now)
-    : thread_([directory = std::move(directory), now](std::stop_token stop) {
-          RemoveOldJournals(directory, now, stop);
-      })
-{
-}
+    : thread_(
+          [directory = std::move(directory), now](std::stop_token stop) { RemoveOldJournals(directory, now, stop); })
+{}
 
 TJournal::TJournal(std::filesystem::path directory) : directory_(std::move(directory)) {}
 TJournal::~TJournal() = default;
@@ -355,8 +356,9 @@ bool TJournal::isFile(const std::filesystem::path& other) const
 QString RefusedAsLiveJournal(const std::filesystem::path& target, const TJournal* own)
 {
     if (own && own->isFile(target))
-        return QCoreApplication::translate("TJournal", "%1 is the journal of this session, which the program is still writing; "
-                             "choose another name.")
+        return QCoreApplication::translate("TJournal",
+                                           "%1 is the journal of this session, which the program is still writing; "
+                                           "choose another name.")
             .arg(DisplayPath(target.filename()));
     return {};
 }

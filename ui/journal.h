@@ -32,8 +32,7 @@ inline constexpr int JournalDays = 30;
 // Removes the journals in `directory` last written more than JournalDays before `now`;
 // every other file (another name, a link, a folder) stays, and a journal that cannot be
 // removed is left for next time. Stops early when asked to.
-void RemoveOldJournals(const std::filesystem::path& directory, const QDateTime& now,
-                       std::stop_token stop = {});
+void RemoveOldJournals(const std::filesystem::path& directory, const QDateTime& now, std::stop_token stop = {});
 
 // RemoveOldJournals on a thread of its own at idle priority, so that a folder of many files
 // never delays the window; stopped and joined when this goes.

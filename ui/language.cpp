@@ -37,10 +37,8 @@ void Remove(std::unique_ptr<QTranslator>& translator)
 const QList<TLanguage>& Languages()
 {
     static const QList<TLanguage> languages = {
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("en"), QStringLiteral("English")}, {QStringLiteral("nl"), QStringLiteral("Nederlands")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")}, {QStringLiteral("fr"), QStringLiteral("Français")},
         {QStringLiteral("es"), QStringLiteral("Español")},
     };
     return languages;

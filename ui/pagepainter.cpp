@@ -30,10 +30,7 @@ QFont TPagePainter::font(double points, bool bold)
     return f;
 }
 
-double TPagePainter::lineHeight(const QFont& font) const
-{
-    return QFontMetricsF(font, &Device).height() / DotsPerMm;
-}
+double TPagePainter::lineHeight(const QFont& font) const { return QFontMetricsF(font, &Device).height() / DotsPerMm; }
 
 double TPagePainter::textWidth(const QFont& font, const QString& text) const
 {
@@ -42,8 +39,8 @@ double TPagePainter::textWidth(const QFont& font, const QString& text) const
 
 double TPagePainter::wrappedHeight(const QFont& font, double width, const QString& text) const
 {
-    const QRectF bounds = QFontMetricsF(font, &Device).boundingRect(QRectF(0, 0, px(width), 1e9),
-                                                                   Qt::TextWordWrap, text);
+    const QRectF bounds =
+        QFontMetricsF(font, &Device).boundingRect(QRectF(0, 0, px(width), 1e9), Qt::TextWordWrap, text);
     return bounds.height() / DotsPerMm;
 }
 

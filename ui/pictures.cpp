@@ -83,13 +83,15 @@ void LoadPicture(QLabel* box, const QString& path)
         const QSize size = reader.size();
         const QImage::Format format = reader.imageFormat();
         if (format != QImage::Format_Invalid && BeyondAllocationLimit(size, format))
-            throw PictureError(path, QCoreApplication::translate("TDataFile", "the picture is too large (%1 \u00D7 %2 pixels)")
-                                         .arg(size.width())
-                                         .arg(size.height()));
+            throw PictureError(
+                path, QCoreApplication::translate("TDataFile", "the picture is too large (%1 \u00D7 %2 pixels)")
+                          .arg(size.width())
+                          .arg(size.height()));
         // Shown at its own size and centred, a picture far beyond its box is mostly cut off:
         // not worth its memory and time.
         if (size.width() > PictureBoxFactor * box->width() || size.height() > PictureBoxFactor * box->height())
-            throw PictureError(path, QCoreApplication::translate("TDataFile", "the picture is too large for its box (%1 \u00D7 %2 pixels)")
+            throw PictureError(path, QCoreApplication::translate(
+                                         "TDataFile", "the picture is too large for its box (%1 \u00D7 %2 pixels)")
                                          .arg(size.width())
                                          .arg(size.height()));
         image = reader.read();

@@ -24,14 +24,14 @@
 
 namespace {
 
-
 void ReportFailure(QWidget* parent, const TPrintJob& job, const QString& where, const QString& reason)
 {
     QMessageBox box(QMessageBox::Critical, job.Title,
-                    where.isEmpty() ? QCoreApplication::translate("TPrinting", "The pages could not be printed:\n%1").arg(WithControlPictures(reason))
-                                    : QCoreApplication::translate("TPrinting", "The pages could not be saved to %1:\n%2")
-                                          .arg(WithControlPictures(QDir::toNativeSeparators(where)),
-                                               WithControlPictures(reason)),
+                    where.isEmpty()
+                        ? QCoreApplication::translate("TPrinting", "The pages could not be printed:\n%1")
+                              .arg(WithControlPictures(reason))
+                        : QCoreApplication::translate("TPrinting", "The pages could not be saved to %1:\n%2")
+                              .arg(WithControlPictures(QDir::toNativeSeparators(where)), WithControlPictures(reason)),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     RunDialog(box);
@@ -57,7 +57,8 @@ TPrintDialogRunner& PrintDialogRunner()
 TPdfFileChooser& PdfFileChooser()
 {
     static TPdfFileChooser chooser = [](QWidget* parent, const QString& title, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, title, suggested, QCoreApplication::translate("TPrinting", "PDF files (*.pdf)"));
+        return QFileDialog::getSaveFileName(parent, title, suggested,
+                                            QCoreApplication::translate("TPrinting", "PDF files (*.pdf)"));
     };
     return chooser;
 }
@@ -121,7 +122,8 @@ void AddPrintWorksheetItem(QMenu* test, QWidget* window, std::function<QString()
         code->setObjectName(QStringLiteral("edCode"));
         auto* kind = new QComboBox(&ask);
         kind->setObjectName(QStringLiteral("cbKind"));
-        kind->addItems({QCoreApplication::translate("TPrinting", "Worksheet"), QCoreApplication::translate("TPrinting", "Answer key")});
+        kind->addItems({QCoreApplication::translate("TPrinting", "Worksheet"),
+                        QCoreApplication::translate("TPrinting", "Answer key")});
         auto* why = new QLabel(&ask);
         why->setObjectName(QStringLiteral("laReason"));
         why->setTextFormat(Qt::PlainText);

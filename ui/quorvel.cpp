@@ -60,8 +60,8 @@ TColor BandColor(rlc::TBandColour band)
 
 QString CircuitPicturePath(rlc::TCircuitType CircuitType)
 {
-    const QString path = QDir::currentPath() + QLatin1Char('/') +
-                         QLatin1String(rlc::CircuitFiles[CircuitType]) + QStringLiteral(".jpg");
+    const QString path =
+        QDir::currentPath() + QLatin1Char('/') + QLatin1String(rlc::CircuitFiles[CircuitType]) + QStringLiteral(".jpg");
     return QDir::toNativeSeparators(path);
 }
 
@@ -69,10 +69,8 @@ QString CircuitPicturePath(rlc::TCircuitType CircuitType)
 
 std::unique_ptr<QMessageBox> BuildInvalidSettingsBox(QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical,
-                                             TfQuorvel::tr("Invalid settings"),
-                                             TfQuorvel::tr("No circuit type selected!"),
-                                             QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, TfQuorvel::tr("Invalid settings"),
+                                             TfQuorvel::tr("No circuit type selected!"), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;
 }
@@ -83,9 +81,8 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     fQuorvel = this;
     PrepareStoredDesign(this);
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ApplyStoredDesign(this);
     AddPrintWorksheetItem(mTest, this, [this] { return QString::fromStdString(Session.assignmentCode()); });
     mOptions->addMenu(new TLanguageMenu(mOptions))->menu()->setFont(mOptions->font());
@@ -101,8 +98,7 @@ TfQuorvel::TfQuorvel(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     Record = new TSessionRecord(this);
     connect(this, &TfQuorvel::exerciseEnded, Record,
             [this](const rlc::TRecordRow& row) { Guarded(this, [&] { Record->add(row); }); });
-    connect(this, &TfQuorvel::sessionStarted, Record,
-            [this] { Guarded(this, [this] { Record->startNew(); }); });
+    connect(this, &TfQuorvel::sessionStarted, Record, [this] { Guarded(this, [this] { Record->startNew(); }); });
 
     Guarded(this, [this] { FormCreate(); });
 }
@@ -172,8 +168,7 @@ bool TfQuorvel::eventFilter(QObject* watched, QEvent* event)
     if (watched == btStart && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsEnterKey(key) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
-                            key->isAutoRepeat());
+            QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), key->isAutoRepeat());
             QCoreApplication::sendEvent(btStart, &space);
             return true;
         }
@@ -188,15 +183,10 @@ void TfQuorvel::ReportEntryError(const rlc::EEntryError& error)
     QString message;
     switch (error.Kind) {
     case rlc::TEntryErrorKind::Conversion:
-        message = tr("\"%1\" is an invalid float")
-                      .arg(WithControlPictures(QString::fromStdString(error.Text)));
+        message = tr("\"%1\" is an invalid float").arg(WithControlPictures(QString::fromStdString(error.Text)));
         break;
-    case rlc::TEntryErrorKind::InvalidOp:
-        message = tr("Invalid floating point operation");
-        break;
-    case rlc::TEntryErrorKind::Overflow:
-        message = tr("Floating point overflow");
-        break;
+    case rlc::TEntryErrorKind::InvalidOp: message = tr("Invalid floating point operation"); break;
+    case rlc::TEntryErrorKind::Overflow: message = tr("Floating point overflow"); break;
     }
     const TQuantityName name = QuantityName(error.Position, Session.onScreen().CircuitType);
     QString where = tr("In the box %1, %2.").arg(name.Symbol, name.Name);
@@ -313,8 +303,7 @@ void TfQuorvel::ShowCaption()
         return setWindowTitle(AssignmentCaption(QString::fromStdString(Session.assignmentCode()),
                                                 QString::fromStdString(Session.student())));
     const std::optional<std::uint64_t> seed = Session.seed();
-    setWindowTitle(seed ? tr("Electronics: RLC circuits (seed %1)").arg(*seed)
-                        : tr("Electronics: RLC circuits"));
+    setWindowTitle(seed ? tr("Electronics: RLC circuits (seed %1)").arg(*seed) : tr("Electronics: RLC circuits"));
 }
 
 void TfQuorvel::ShowSession(rlc::TSession session)
@@ -637,7 +626,7 @@ void TfQuorvel::ShowEvaluation()
 void TfQuorvel::DescribeEvaluation()
 {
     const std::optional<bool> allRight = Session.evaluation();
-    imEval->setAccessibleDescription(!allRight ? QString()
+    imEval->setAccessibleDescription(!allRight   ? QString()
                                      : *allRight ? tr("All answers right")
                                                  : tr("Some answers wrong"));
     // How close the student came, where the picture only says right or wrong.

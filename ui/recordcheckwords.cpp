@@ -47,9 +47,7 @@ QString DamageText(const rlc::TRefusal& r)
 
 QString FindingText(const rlc::TFinding& f)
 {
-    QString text = TRecordCheckWords::tr("row %1, %2: %3")
-                       .arg(f.Row)
-                       .arg(Quoted(f.Column), KindText(f.Kind));
+    QString text = TRecordCheckWords::tr("row %1, %2: %3").arg(f.Row).arg(Quoted(f.Column), KindText(f.Kind));
     if (!f.Redone.empty())
         text += TRecordCheckWords::tr(" (stored %1, redone %2)").arg(Quoted(f.Stored), Quoted(f.Redone));
     else if (f.Kind == rlc::TFindingKind::SequenceRepeat || f.Kind == rlc::TFindingKind::Edited ||

@@ -12,14 +12,14 @@
 TSaveFileChooser& SaveFileChooser()
 {
     static TSaveFileChooser chooser = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("TRecordFile", "Save record"), suggested,
-                                            QCoreApplication::translate("TRecordFile", "CSV files (*.csv);;All files (*)"));
+        return QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("TRecordFile", "Save record"), suggested,
+            QCoreApplication::translate("TRecordFile", "CSV files (*.csv);;All files (*)"));
     };
     return chooser;
 }
 
-std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& path,
-                                                const QString& reason)
+std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& path, const QString& reason)
 {
     // All in the plain text: a file name is never read as markup.
     auto box = std::make_unique<QMessageBox>(
@@ -33,11 +33,11 @@ std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& 
 
 std::unique_ptr<QMessageBox> BuildSavedBox(QWidget* parent, const QString& path)
 {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Information, QCoreApplication::translate("TRecordFile", "Save record"),
-        QCoreApplication::translate("TRecordFile", "The record was saved to\n%1")
-            .arg(WithControlPictures(QDir::toNativeSeparators(path))),
-        QMessageBox::Open | QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information,
+                                             QCoreApplication::translate("TRecordFile", "Save record"),
+                                             QCoreApplication::translate("TRecordFile", "The record was saved to\n%1")
+                                                 .arg(WithControlPictures(QDir::toNativeSeparators(path))),
+                                             QMessageBox::Open | QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Open)->setText(QCoreApplication::translate("TRecordFile", "Open folder"));
     box->setDefaultButton(QMessageBox::Ok);

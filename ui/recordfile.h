@@ -15,8 +15,7 @@
 using TSaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 TSaveFileChooser& SaveFileChooser();
 
-std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& path,
-                                                const QString& reason);
+std::unique_ptr<QMessageBox> BuildSaveFailedBox(QWidget* parent, const QString& path, const QString& reason);
 
 // Where a record went: its full path, with Open folder (QMessageBox::Open) and OK.
 std::unique_ptr<QMessageBox> BuildSavedBox(QWidget* parent, const QString& path);

@@ -28,8 +28,7 @@ QList<QPointF> Points(const std::vector<rlc::TCurvePoint>& points)
 
 // Tick labels made by FormatValue, so they carry the user's decimal separator and can
 // never disagree with the numbers in the boxes.
-void Refill(QCategoryAxis* a, const rlc::TCurveAxis& axis, const QString& title,
-            const rlc::TNumberFormat& format)
+void Refill(QCategoryAxis* a, const rlc::TCurveAxis& axis, const QString& title, const rlc::TNumberFormat& format)
 {
     for (const QString& label : a->categoriesLabels())
         a->remove(label);
@@ -71,10 +70,7 @@ QLineSeries* MakeMark(QObject* parent, const QString& name, qreal width)
     return mark;
 }
 
-void SetMark(QLineSeries* mark, const rlc::TCurvePoint& at)
-{
-    mark->replace(QList<QPointF>{{at.f, 0}, {at.f, at.y}});
-}
+void SetMark(QLineSeries* mark, const rlc::TCurvePoint& at) { mark->replace(QList<QPointF>{{at.f, 0}, {at.f, at.y}}); }
 
 // The share of the axis that one label of the judged values needs on a chart as wide as the
 // Solution window's.
@@ -98,8 +94,8 @@ void RefillJudged(QCategoryAxis* axis, const rlc::TResonanceCurve& curve, const 
         axis->append(label("fr", curve.fr), curve.fr);
         axis->append(label("fH", curve.fH), curve.fH);
     } else {
-        axis->append(label("fL", curve.fL) + QStringLiteral(", ") + label("fr", curve.fr) +
-                         QStringLiteral(", ") + label("fH", curve.fH),
+        axis->append(label("fL", curve.fL) + QStringLiteral(", ") + label("fr", curve.fr) + QStringLiteral(", ") +
+                         label("fH", curve.fH),
                      curve.fr);
     }
 }
@@ -226,8 +222,7 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
         return QString::fromStdString(rlc::FormatValue(y, 2, format)) +
                (series ? QStringLiteral(" A") : QStringLiteral(" Ω"));
     };
-    const QString exactName = series ? tr("exact half-power points")
-                                     : tr("exact points where |Z| = R/√2");
+    const QString exactName = series ? tr("exact half-power points") : tr("exact points where |Z| = R/√2");
 
     band_->upperSeries()->replace(Points(curve.Band));
     band_->lowerSeries()->replace(QList<QPointF>{{curve.fL, 0}, {curve.fH, 0}});
@@ -252,21 +247,19 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
     judged_->setTitleText(tr("Judged values (Hz)"));
     attach();
 
-    note_->setText(
-        tr("BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the "
-           "high-Q approximation; the %1 are at %2 and %3, shifted up by %4 (about "
-           "BW² ÷ (8·fr) = %5).")
-            .arg(exactName, Hz(curve.ExactLow, format), Hz(curve.ExactHigh, format),
-                 Hz(curve.ExactShift, format), Hz(curve.Shift, format)));
+    note_->setText(tr("BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the "
+                      "high-Q approximation; the %1 are at %2 and %3, shifted up by %4 (about "
+                      "BW² ÷ (8·fr) = %5).")
+                       .arg(exactName, Hz(curve.ExactLow, format), Hz(curve.ExactHigh, format),
+                            Hz(curve.ExactShift, format), Hz(curve.Shift, format)));
 
     view_->setAccessibleDescription(
         tr("Resonance curve of the %1 circuit: the %2 peaks at %3 at fr = %4. The program's band "
            "runs from fL = %5 to fH = %6; fL, fr and fH are marked with these values on the "
            "frequency axis above the plot. The %7 are labelled at %8 and %9, on the −3 dB line "
            "at %10, the peak ÷ √2.")
-            .arg(series ? tr("series") : tr("parallel"), series ? tr("current") : tr("impedance"),
-                 value(curve.Peak), Hz(curve.fr, format), Hz(curve.fL, format),
-                 Hz(curve.fH, format), exactName, Hz(curve.ExactLow, format),
-                 Hz(curve.ExactHigh, format))
+            .arg(series ? tr("series") : tr("parallel"), series ? tr("current") : tr("impedance"), value(curve.Peak),
+                 Hz(curve.fr, format), Hz(curve.fL, format), Hz(curve.fH, format), exactName,
+                 Hz(curve.ExactLow, format), Hz(curve.ExactHigh, format))
             .arg(value(curve.HalfPower)));
 }

@@ -79,8 +79,7 @@ QString SuggestedRecordName(const QDateTime& moment, const QString& student, con
 
 TSessionRecord::TSessionRecord(QWidget* window)
     : QObject(window), window_(window), clock_([] { return QDateTime::currentDateTimeUtc(); })
-{
-}
+{}
 
 TSessionRecord::~TSessionRecord() = default;
 
@@ -92,7 +91,10 @@ void TSessionRecord::keepJournal(const TJournalFolder& folder)
         journal_ = std::make_unique<TJournal>(folder.Path);
 }
 
-void TSessionRecord::keepJournal(const QString& directory) { keepJournal(TJournalFolder{FileSystemPath(directory), {}}); }
+void TSessionRecord::keepJournal(const QString& directory)
+{
+    keepJournal(TJournalFolder{FileSystemPath(directory), {}});
+}
 
 QString TSessionRecord::journalPath() const { return journal_ ? journal_->path() : QString(); }
 
@@ -152,8 +154,8 @@ void TSessionRecord::save()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path = SaveFileChooser()(
-        window_, QDir(folder).filePath(SuggestedRecordName(clock_(), student_, code_)));
+    const QString path =
+        SaveFileChooser()(window_, QDir(folder).filePath(SuggestedRecordName(clock_(), student_, code_)));
     if (path.isEmpty())
         return;
     // Never over a journal still being written (refused before anything else is opened).
@@ -172,9 +174,10 @@ void TSessionRecord::save()
         return;
     const QString saved = QFileInfo(path).absolutePath();
     if (!FolderOpener()(saved)) {
-        QMessageBox failed(QMessageBox::Warning, tr("Save record"),
-                           tr("The folder %1 could not be opened.").arg(WithControlPictures(QDir::toNativeSeparators(saved))),
-                           QMessageBox::Ok, window_);
+        QMessageBox failed(
+            QMessageBox::Warning, tr("Save record"),
+            tr("The folder %1 could not be opened.").arg(WithControlPictures(QDir::toNativeSeparators(saved))),
+            QMessageBox::Ok, window_);
         failed.setTextFormat(Qt::PlainText);
         RunDialog(failed);
     }

@@ -62,5 +62,4 @@ private:
 rlc::TTimeStamp TimeStampOf(const QDateTime& moment);
 // The file name Save record suggests: record-<date and time>.csv, or during an assignment
 // <student>-<code>-<date>.csv, the name made safe for any file system.
-QString SuggestedRecordName(const QDateTime& moment, const QString& student = {},
-                            const QString& code = {});
+QString SuggestedRecordName(const QDateTime& moment, const QString& student = {}, const QString& code = {});

@@ -66,8 +66,8 @@ namespace {
 bool SameExercise(const rlc::TExerciseOnScreen& a, const rlc::TExerciseOnScreen& b)
 {
     return a.Number == b.Number && a.Outcome == b.Outcome && a.CircuitType == b.CircuitType &&
-           a.GivenCase == b.GivenCase && a.Answers == b.Answers && a.Typed == b.Typed &&
-           a.Right == b.Right && a.RightValues == b.RightValues;
+           a.GivenCase == b.GivenCase && a.Answers == b.Answers && a.Typed == b.Typed && a.Right == b.Right &&
+           a.RightValues == b.RightValues;
 }
 
 } // namespace

@@ -43,7 +43,7 @@ private:
     void render();
 
     rlc::TExerciseOnScreen Shown;
-    bool Stale = true; // Shown is not what the window displays
+    bool Stale = true;               // Shown is not what the window displays
     rlc::TNumberFormat NumberFormat; // also for the chart's tick labels
     TSolutionModel* Model = nullptr;
     TResonanceChart* Chart = nullptr;

@@ -10,8 +10,7 @@
 
 TSolutionModel::TSolutionModel(const rlc::TNumberFormat& NumberFormat, QObject* parent)
     : QAbstractTableModel(parent), NumberFormat(NumberFormat)
-{
-}
+{}
 
 QString TSolutionModel::Value(double value, int decimals) const
 {
@@ -40,8 +39,7 @@ void TSolutionModel::AddVerdict(const rlc::TExerciseOnScreen& exercise, TRow& ro
     row.Text[colVerdict] = row.Right ? tr("Right") : tr("Wrong");
 }
 
-TSolutionModel::TRow TSolutionModel::GivenRow(const rlc::TExerciseOnScreen& exercise,
-                                              rlc::TPosition pos) const
+TSolutionModel::TRow TSolutionModel::GivenRow(const rlc::TExerciseOnScreen& exercise, rlc::TPosition pos) const
 {
     const TQuantityName name = QuantityName(pos, exercise.CircuitType);
     TRow row;
@@ -61,8 +59,7 @@ TSolutionModel::TRow TSolutionModel::StepRow(const rlc::TExerciseOnScreen& exerc
     TRow row;
     row.Position = step.Position;
     row.Text[colQuantity] = name.Symbol + QStringLiteral(", ") + name.Name;
-    row.Text[colFormula] =
-        QString::fromStdString(rlc::FormulaText(step, exercise.CircuitType, NumberFormat));
+    row.Text[colFormula] = QString::fromStdString(rlc::FormulaText(step, exercise.CircuitType, NumberFormat));
     row.Text[colNumbers] = QString::fromStdString(rlc::NumbersText(step, NumberFormat));
     row.Approximate = step.Approximate;
     // The answer as the judging renders it, so the solution never disagrees with a red box.
@@ -76,8 +73,7 @@ void TSolutionModel::setExercise(const rlc::TExerciseOnScreen& exercise)
     beginResetModel();
     rows_.clear();
     if (exercise.Posed() && (exercise.Outcome == rlc::TOutcome::Judged || exercise.Outcome == rlc::TOutcome::Viewed)) {
-        const rlc::TSolution solution =
-            rlc::SolveExercise(exercise.CircuitType, exercise.GivenCase, exercise.Answers);
+        const rlc::TSolution solution = rlc::SolveExercise(exercise.CircuitType, exercise.GivenCase, exercise.Answers);
         for (rlc::TPosition pos : solution.Given)
             rows_.push_back(GivenRow(exercise, pos));
         for (const rlc::TSolutionStep& step : solution.Steps)
@@ -91,10 +87,7 @@ int TSolutionModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int TSolutionModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
+int TSolutionModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant TSolutionModel::data(const QModelIndex& index, int role) const
 {
@@ -103,8 +96,7 @@ QVariant TSolutionModel::data(const QModelIndex& index, int role) const
     const TRow& row = rows_[static_cast<std::size_t>(index.row())];
     const auto column = static_cast<TColumn>(index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return row.Text[column];
+    case Qt::DisplayRole: return row.Text[column];
     case Qt::AccessibleTextRole:
         if (column == colTyped && row.Judged)
             return row.TypedSpoken;
@@ -118,8 +110,7 @@ QVariant TSolutionModel::data(const QModelIndex& index, int role) const
         if (column == colResult || column == colTyped)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    default:
-        return {};
+    default: return {};
     }
 }
 

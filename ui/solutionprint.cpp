@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr double CellPad = 1.2;     // millimetres around a cell's text
-constexpr double ChartHeight = 90;  // millimetres
+constexpr double CellPad = 1.2;    // millimetres around a cell's text
+constexpr double ChartHeight = 90; // millimetres
 constexpr double Gap = 4;
 constexpr double FooterHeight = 8;
 

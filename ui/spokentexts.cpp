@@ -16,8 +16,7 @@ struct TSpokenTexts {
 
 bool IsGivenBox(const rlc::TSession& session, int position)
 {
-    return position == rlc::posVS || position == rlc::posR ||
-           session.boxRole(position) == rlc::TBoxRole::Given;
+    return position == rlc::posVS || position == rlc::posR || session.boxRole(position) == rlc::TBoxRole::Given;
 }
 
 } // namespace
@@ -58,10 +57,7 @@ QString CircuitPictureName(const rlc::TSession& session)
                                                            : TSpokenTexts::tr("Circuit diagram: parallel RLC circuit");
 }
 
-QString RightValuesText(int right)
-{
-    return TSpokenTexts::tr("%1 of %2 right").arg(right).arg(rlc::ValuesToFill);
-}
+QString RightValuesText(int right) { return TSpokenTexts::tr("%1 of %2 right").arg(right).arg(rlc::ValuesToFill); }
 
 QString Verdict(const rlc::TExerciseOnScreen& exercise)
 {
@@ -69,9 +65,9 @@ QString Verdict(const rlc::TExerciseOnScreen& exercise)
         return {};
     // In the order the boxes are met on screen and with Tab, the voltages or currents
     // before the quality factor.
-    static constexpr int screenOrder[] = {rlc::posL,   rlc::posC,   rlc::posXL, rlc::posXC, rlc::posZ,
-                                          rlc::posFr,  rlc::posI,   rlc::posVIL, rlc::posVIC, rlc::posQ,
-                                          rlc::posBW,  rlc::posFL,  rlc::posFH};
+    static constexpr int screenOrder[] = {rlc::posL,  rlc::posC,  rlc::posXL,  rlc::posXC,  rlc::posZ,
+                                          rlc::posFr, rlc::posI,  rlc::posVIL, rlc::posVIC, rlc::posQ,
+                                          rlc::posBW, rlc::posFL, rlc::posFH};
     QStringList wrong;
     for (const int i : screenOrder)
         if (!rlc::IsGiven(i, exercise.GivenCase) && !exercise.Right[i])

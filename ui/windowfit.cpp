@@ -181,8 +181,8 @@ private:
             return QObject::eventFilter(watched, event);
         // A window manager tells the size of its frame only once the window is mapped; the
         // window is fitted again with it, before any move or size can count as the user's.
-        const bool framed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                            event->type() == QEvent::WindowActivate;
+        const bool framed =
+            event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate;
         if (framed && Shown && Window->isVisible() && Frame() != FittedFrame) {
             Refit();
             return QObject::eventFilter(watched, event);
@@ -257,10 +257,7 @@ private:
         ScreenConnections[1] = connect(screen, &QScreen::geometryChanged, this, &TWindowKeeper::Refit);
     }
 
-    QMargins Frame() const
-    {
-        return Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
-    }
+    QMargins Frame() const { return Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins(); }
 
     void Fit(QScreen* screen)
     {
@@ -287,8 +284,8 @@ private:
     int ScrollBar;
     bool Shown = false;
     bool UserPlaced = false;
-    QPoint WantedPos;  // of the frame
-    QSize WantedSize;  // inside the frame
+    QPoint WantedPos; // of the frame
+    QSize WantedSize; // inside the frame
     QPoint AppliedPos;
     QSize AppliedSize;
     QMargins FittedFrame;

@@ -19,8 +19,8 @@ namespace {
 // The territories whose paper is US Letter (the Unicode CLDR's list); the rest of the
 // world takes A4.
 constexpr QLocale::Territory LetterTerritories[] = {
-    QLocale::Belize,    QLocale::Canada,      QLocale::Chile,      QLocale::Colombia,  QLocale::CostaRica,
-    QLocale::Guatemala, QLocale::Mexico,      QLocale::Nicaragua,  QLocale::Panama,    QLocale::Philippines,
+    QLocale::Belize,     QLocale::Canada,     QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica,
+    QLocale::Guatemala,  QLocale::Mexico,     QLocale::Nicaragua,    QLocale::Panama,    QLocale::Philippines,
     QLocale::PuertoRico, QLocale::ElSalvador, QLocale::UnitedStates, QLocale::Venezuela,
 };
 
@@ -116,8 +116,8 @@ void DrawHeader(TPagePainter& page, const TSheet& sheet)
     const QString what = sheet.Kind == TSheetKind::Worksheet ? TSheet::tr("Worksheet") : TSheet::tr("Answer key");
     const QString heading = TSheet::tr("%1: Electronics: RLC circuits").arg(what);
     page.text(0, 0, w * 0.6, 7, Qt::AlignLeft | Qt::AlignVCenter, heading, Fitting(page, 13, true, w * 0.6, heading));
-    page.text(w * 0.6, 0, w * 0.4, 7, Qt::AlignRight | Qt::AlignVCenter,
-              TSheet::tr("Assignment %1").arg(sheet.Code), title);
+    page.text(w * 0.6, 0, w * 0.4, 7, Qt::AlignRight | Qt::AlignVCenter, TSheet::tr("Assignment %1").arg(sheet.Code),
+              title);
     const QFont small = TPagePainter::font(10);
     if (sheet.Kind == TSheetKind::Worksheet) {
         const QString name = TSheet::tr("Name:");
@@ -265,14 +265,12 @@ TSheet MakeSheet(TSheetKind kind, const rlc::TAssignment& assignment, const rlc:
             if (!picture.isNull())
                 continue;
             // The same files, and the same limits, as the window's circuit picture.
-            const QString path = QDir::toNativeSeparators(
-                QDir::current().absoluteFilePath(QLatin1String(rlc::CircuitFiles[e.Exercise.CircuitType]) +
-                                                 QStringLiteral(".jpg")));
+            const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(
+                QLatin1String(rlc::CircuitFiles[e.Exercise.CircuitType]) + QStringLiteral(".jpg")));
             if (!picture.loadFromData(ReadDataFile(path, PictureFileLimit)))
-                throw std::runtime_error(
-                    QCoreApplication::translate("TDataFile", "Unable to read picture \"%1\": %2")
-                        .arg(path, TSheet::tr("the file holds no picture that can be read"))
-                        .toStdString());
+                throw std::runtime_error(QCoreApplication::translate("TDataFile", "Unable to read picture \"%1\": %2")
+                                             .arg(path, TSheet::tr("the file holds no picture that can be read"))
+                                             .toStdString());
         }
     }
     return sheet;

@@ -90,8 +90,16 @@ std::vector<TAnchorRow> WriteRecords(const QString& folder, const std::string& m
         if (check.Refused() || int(check.Rows.size()) != here || !check.Findings.empty())
             Fail("the check found fault with a generated record");
         for (const rlc::TCheckedRow& r : check.Rows) {
-            TAnchorRow a{r.Session, r.Student, r.Assignment, r.Outcome, name.toStdString(), r.Sequence, r.Exercise,
-                         r.AllRight && !r.Edited ? 1 : 0, r.Edited ? 0 : r.RightValues, {}};
+            TAnchorRow a{r.Session,
+                         r.Student,
+                         r.Assignment,
+                         r.Outcome,
+                         name.toStdString(),
+                         r.Sequence,
+                         r.Exercise,
+                         r.AllRight && !r.Edited ? 1 : 0,
+                         r.Edited ? 0 : r.RightValues,
+                         {}};
             for (int p = rlc::FirstJudgedPosition; p <= rlc::PositionCount; ++p)
                 if (!rlc::IsGiven(p, r.GivenCase))
                     a.Answers.emplace_back(p, r.Right[p] && !r.Edited ? 0 : 1);
@@ -157,8 +165,8 @@ double TimeAnchor(const QString& path, const std::vector<TAnchorRow>& rows)
                        "INSERT INTO exercise_rows (session, sequence, student, assignment, outcome, exercise,"
                        " all_right, right_values, edited, file_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?)",
                        -1, &row, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO answers (session, sequence, quantity, wrong) VALUES (?, ?, ?, ?)", -1,
-                       &answer, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO answers (session, sequence, quantity, wrong) VALUES (?, ?, ?, ?)", -1, &answer,
+                       nullptr);
     if (!row || !answer)
         Fail(sqlite3_errmsg(db));
     Exec(db, "BEGIN");

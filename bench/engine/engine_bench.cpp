@@ -22,8 +22,14 @@ public:
     FixedKindSource(rlc::TCircuitType type, rlc::TGivenCase gc) : type_(type), case_(gc) {}
     int Draw(int n) override
     {
-        if (pending_ == 2) { --pending_; return type_ - 1; }
-        if (pending_ == 1) { --pending_; return case_ - 1; }
+        if (pending_ == 2) {
+            --pending_;
+            return type_ - 1;
+        }
+        if (pending_ == 1) {
+            --pending_;
+            return case_ - 1;
+        }
         return inner_.Draw(n);
     }
     void NextExercise() { pending_ = 2; }
@@ -49,12 +55,9 @@ void BM_GenerateExercise(benchmark::State& state)
         attempts += rlc::GenerateExercise(both, rnd, v, a).Attempts;
         benchmark::DoNotOptimize(a);
     }
-    state.counters["attempts"] =
-        benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
+    state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GenerateExercise)
-    ->ArgNames({"type", "case"})
-    ->ArgsProduct({{1, 2}, {1, 2, 3}});
+BENCHMARK(BM_GenerateExercise)->ArgNames({"type", "case"})->ArgsProduct({{1, 2}, {1, 2, 3}});
 
 // The floor of one attempt: the same four draws through the same source, the formulas
 // and the bounds written out plainly in locals. Time per attempt.
@@ -98,8 +101,7 @@ void BM_AttemptFloor(benchmark::State& state)
         const double BW = fr / Q;
         const double fL = fr - (BW * 0.5);
         const double fH = (BW * 0.5) + fr;
-        bool accepted = 25 <= fr && fr <= 500 && 0.1 <= L && L <= 1 && 1 <= C && C <= 470 &&
-                        fL >= 0 && BW >= 1;
+        bool accepted = 25 <= fr && fr <= 500 && 0.1 <= L && L <= 1 && 1 <= C && C <= 470 && fL >= 0 && BW >= 1;
         benchmark::DoNotOptimize(accepted);
         benchmark::DoNotOptimize(Z);
         benchmark::DoNotOptimize(VIL);
@@ -107,9 +109,7 @@ void BM_AttemptFloor(benchmark::State& state)
         benchmark::DoNotOptimize(fH);
     }
 }
-BENCHMARK(BM_AttemptFloor)
-    ->ArgNames({"type", "case"})
-    ->ArgsProduct({{1, 2}, {1, 2, 3}});
+BENCHMARK(BM_AttemptFloor)->ArgNames({"type", "case"})->ArgsProduct({{1, 2}, {1, 2, 3}});
 
 // 4096 values of magnitude 10^decade to 10^(decade+1), both signs, spread log-uniformly.
 std::vector<double> ValuesOfDecade(int decade)
@@ -138,8 +138,7 @@ void BM_ToChars(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, values[i++ % values.size()],
-                                       std::chars_format::fixed, 2);
+        const auto res = std::to_chars(buf, buf + sizeof buf, values[i++ % values.size()], std::chars_format::fixed, 2);
         benchmark::DoNotOptimize(std::string(buf, res.ptr));
     }
 }
@@ -173,9 +172,8 @@ public:
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
             const auto attempts = run.counters.find("attempts");
-            medians_[run.run_name.str()] = {
-                run.GetAdjustedRealTime(),
-                attempts == run.counters.end() ? 0.0 : double(attempts->second)};
+            medians_[run.run_name.str()] = {run.GetAdjustedRealTime(),
+                                            attempts == run.counters.end() ? 0.0 : double(attempts->second)};
         }
     }
 
@@ -184,16 +182,14 @@ public:
         std::printf("\nRatios of the medians (goal: generation <= 1.2, rendering <= 1.5)\n");
         for (int type = 1; type <= 2; ++type)
             for (int gc = 1; gc <= 3; ++gc) {
-                const std::string args = "/type:" + std::to_string(type) + "/case:" +
-                                         std::to_string(gc);
+                const std::string args = "/type:" + std::to_string(type) + "/case:" + std::to_string(gc);
                 const auto gen = medians_.find("BM_GenerateExercise" + args);
                 const auto floor = medians_.find("BM_AttemptFloor" + args);
                 if (gen == medians_.end() || floor == medians_.end())
                     continue;
-                std::printf("GenerateExercise%s  %.3f  (%.2f attempts x %.2f ns floor)\n",
-                            args.c_str(),
-                            gen->second.time / (gen->second.attempts * floor->second.time),
-                            gen->second.attempts, floor->second.time);
+                std::printf("GenerateExercise%s  %.3f  (%.2f attempts x %.2f ns floor)\n", args.c_str(),
+                            gen->second.time / (gen->second.attempts * floor->second.time), gen->second.attempts,
+                            floor->second.time);
             }
         for (int decade = -2; decade <= 12; ++decade) {
             const std::string args = "/decade:" + std::to_string(decade);
@@ -202,8 +198,7 @@ public:
             if (format == medians_.end() || anchor == medians_.end())
                 continue;
             std::printf("FormatValue/to_chars%s  %.3f  (%.1f ns vs %.1f ns)\n", args.c_str(),
-                        format->second.time / anchor->second.time, format->second.time,
-                        anchor->second.time);
+                        format->second.time / anchor->second.time, format->second.time, anchor->second.time);
         }
     }
 

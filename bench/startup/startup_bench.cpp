@@ -44,7 +44,7 @@ struct Options {
     std::string dataDir = QUORVEL_DATA_DIR;
     std::string windowManager = "openbox";
     bool verbose = false;
-    int journals = 0;       // > 0: the program with this many journals against an empty folder
+    int journals = 0;        // > 0: the program with this many journals against an empty folder
     int journalAgeDays = 40; // their age: above 30 days the program removes them
 };
 
@@ -71,8 +71,8 @@ std::string Language;
 
 // fork and exec, pinned to cpu (when >= 0), in dir, with DISPLAY set and XDG_DATA_HOME at
 // dataHome (when not empty); the child's stdin, stdout and stderr go to /dev/null.
-pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& dir,
-            const std::string& display, int keepFd = -1, const std::string& dataHome = {})
+pid_t Start(const std::vector<std::string>& argv, int cpu, const std::string& dir, const std::string& display,
+            int keepFd = -1, const std::string& dataHome = {})
 {
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -171,9 +171,9 @@ public:
         int pipeFds[2];
         if (pipe(pipeFds) != 0)
             Fail("pipe");
-        server_.pid = Start({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                         "1400x900x24", "-nolisten", "tcp", "-noreset"},
-                        o.serverCpu, "", "", pipeFds[1]);
+        server_.pid = Start({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1400x900x24",
+                             "-nolisten", "tcp", "-noreset"},
+                            o.serverCpu, "", "", pipeFds[1]);
         close(pipeFds[1]);
         std::string number;
         char c;
@@ -247,19 +247,16 @@ public:
                 created.insert(ev.xcreatewindow.window);
             } else if (ev.type == ReparentNotify && created.count(ev.xreparent.window)) {
                 clientOfFrame[ev.xreparent.parent] = ev.xreparent.window;
-            } else if (ev.type == MapNotify && ev.xmap.event == root_ &&
-                       !ev.xmap.override_redirect &&
+            } else if (ev.type == MapNotify && ev.xmap.event == root_ && !ev.xmap.override_redirect &&
                        (clientOfFrame.count(ev.xmap.window) ||
                         (created.count(ev.xmap.window) && IsClient(ev.xmap.window)))) {
                 const Sample sample{Now() - start, PeakRssKiB(pid)};
                 if (options_.verbose) {
                     const auto frame = clientOfFrame.find(ev.xmap.window);
                     char* name = nullptr;
-                    XFetchName(dpy_, frame == clientOfFrame.end() ? ev.xmap.window : frame->second,
-                               &name);
-                    std::printf("%-40s %8.2f ms %8.2f MiB  \"%s\"\n", binary.c_str(),
-                                sample.seconds * 1000, double(sample.peakKiB) / 1024,
-                                name ? name : "");
+                    XFetchName(dpy_, frame == clientOfFrame.end() ? ev.xmap.window : frame->second, &name);
+                    std::printf("%-40s %8.2f ms %8.2f MiB  \"%s\"\n", binary.c_str(), sample.seconds * 1000,
+                                double(sample.peakKiB) / 1024, name ? name : "");
                     if (name)
                         XFree(name);
                 }
@@ -328,25 +325,24 @@ double Quantile(std::vector<double> v, double q)
 
 void Usage()
 {
-    std::printf(
-        "usage: startup_bench [--rounds N] [--warmup N] [--app-cpu N] [--server-cpu N]\n"
-        "                     [--program PATH] [--anchor PATH] [--uic-anchor PATH]\n"
-        "                     [--language LL_CC] [--wm NAME] [--verbose]\n"
-        "                     [--journals N [--journal-age DAYS]]\n"
-        "Starts Xvfb and the window manager (default openbox), then the program, the bare\n"
-        "anchor and the uic anchor in turn (which goes first rotates), N rounds (default 50)\n"
-        "after the warm-up ones (default 3), and prints the medians of the time to the\n"
-        "mapped window and of the peak RSS, with the ratios program / anchor. By default\n"
-        "the programs share the last CPU this process may use, the X server and the window\n"
-        "manager the one before it.\n"
-        "--language de_DE sets LANGUAGE and LANG for every program started (so the program\n"
-        "loads its German words, the anchors have none to load).\n"
-        "--verbose prints every start with the title of the window that was mapped.\n"
-        "Both run in the data folder with XDG_DATA_HOME set to a fresh folder, removed at\n"
-        "the end, so that the program's journals stay out of the user's own.\n"
-        "--journals N measures the program against itself instead of the anchor: with N\n"
-        "journals of DAYS days (default 40, so all are removed) in its data folder, filled\n"
-        "again before each start, against an empty data folder.\n");
+    std::printf("usage: startup_bench [--rounds N] [--warmup N] [--app-cpu N] [--server-cpu N]\n"
+                "                     [--program PATH] [--anchor PATH] [--uic-anchor PATH]\n"
+                "                     [--language LL_CC] [--wm NAME] [--verbose]\n"
+                "                     [--journals N [--journal-age DAYS]]\n"
+                "Starts Xvfb and the window manager (default openbox), then the program, the bare\n"
+                "anchor and the uic anchor in turn (which goes first rotates), N rounds (default 50)\n"
+                "after the warm-up ones (default 3), and prints the medians of the time to the\n"
+                "mapped window and of the peak RSS, with the ratios program / anchor. By default\n"
+                "the programs share the last CPU this process may use, the X server and the window\n"
+                "manager the one before it.\n"
+                "--language de_DE sets LANGUAGE and LANG for every program started (so the program\n"
+                "loads its German words, the anchors have none to load).\n"
+                "--verbose prints every start with the title of the window that was mapped.\n"
+                "Both run in the data folder with XDG_DATA_HOME set to a fresh folder, removed at\n"
+                "the end, so that the program's journals stay out of the user's own.\n"
+                "--journals N measures the program against itself instead of the anchor: with N\n"
+                "journals of DAYS days (default 40, so all are removed) in its data folder, filled\n"
+                "again before each start, against an empty data folder.\n");
 }
 
 Options Parse(int argc, char** argv)
@@ -470,14 +466,13 @@ try {
 
     std::printf("%d rounds after %d warm-up; programs on CPU %d, X server and window manager "
                 "(%s) on CPU %d; language %s\n",
-                options.rounds, options.warmup, options.appCpu, options.windowManager.c_str(),
-                options.serverCpu, options.language.empty() ? "as inherited" : options.language.c_str());
+                options.rounds, options.warmup, options.appCpu, options.windowManager.c_str(), options.serverCpu,
+                options.language.empty() ? "as inherited" : options.language.c_str());
     if (journals)
-        std::printf("the program with %d journals of %d days against an empty data folder\n",
-                    options.journals, options.journalAgeDays);
+        std::printf("the program with %d journals of %d days against an empty data folder\n", options.journals,
+                    options.journalAgeDays);
     std::printf("%-9s %28s %16s %22s\n", "", "time to map, ms", "peak RSS, MiB", "first / this, time");
-    std::printf("%-9s %10s %8s %8s %16s %10s %5s %5s\n", "", "median", "q1", "q3", "median", "median", "q1",
-                "q3");
+    std::printf("%-9s %10s %8s %8s %16s %10s %5s %5s\n", "", "median", "q1", "q3", "median", "median", "q1", "q3");
     for (std::size_t b = 0; b < n; ++b) {
         std::printf("%-9s %10.2f %8.2f %8.2f %16.2f", subjects[b].name, Median(time[b]), Quantile(time[b], 0.25),
                     Quantile(time[b], 0.75), Median(rss[b]));
@@ -487,8 +482,8 @@ try {
         std::printf("\n");
     }
     for (std::size_t b = 1; b < n; ++b)
-        std::printf("ratio %s / %s: time %.3f (of the medians), peak RSS %.3f\n", subjects[0].name,
-                    subjects[b].name, Median(time[0]) / Median(time[b]), Median(rss[0]) / Median(rss[b]));
+        std::printf("ratio %s / %s: time %.3f (of the medians), peak RSS %.3f\n", subjects[0].name, subjects[b].name,
+                    Median(time[0]) / Median(time[b]), Median(rss[0]) / Median(rss[b]));
     return 0;
 } catch (const EBenchFailure& failure) {
     std::fprintf(stderr, "startup_bench: %s\n", failure.what());

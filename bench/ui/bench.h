@@ -18,8 +18,8 @@ struct TAlternating {
 
 // Runs anchor and subject in turn, `rounds` times each, swapping which goes first every
 // round, so that both meet the same caches and the same load on the machine.
-inline TAlternating MeasureAlternating(const std::function<void()>& anchor,
-                                       const std::function<void()>& subject, int rounds)
+inline TAlternating MeasureAlternating(const std::function<void()>& anchor, const std::function<void()>& subject,
+                                       int rounds)
 {
     const auto timed = [](const std::function<void()>& work) {
         QElapsedTimer timer;
@@ -47,14 +47,14 @@ inline TAlternating MeasureAlternating(const std::function<void()>& anchor,
 
 // Like QTEST_MAIN, on the offscreen platform unless another one is asked for, and with an
 // hour for each function instead of Qt Test's five minutes: the long ones take several.
-#define QUORVEL_BENCH_MAIN(TestObject)                                                    \
-    int main(int argc, char** argv)                                                       \
-    {                                                                                     \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                               \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
-        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))                        \
-            qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");                                 \
-        QApplication app(argc, argv);                                                     \
-        TestObject test;                                                                  \
-        return QTest::qExec(&test, argc, argv);                                           \
+#define QUORVEL_BENCH_MAIN(TestObject)                                                                                 \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))                                                     \
+            qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");                                                              \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -126,8 +126,8 @@ void HelpFileBench::ratio()
     writeHelp(shape);
     helpHelp();
     const TAlternating result = MeasureAlternating([this] { plainRead(); }, [this] { helpHelp(); }, 31);
-    qInfo("%s: Help > Help %.1f ms, QFile + setPlainText %.1f ms, ratio %.3f", shape.constData(),
-          result.subjectMs, result.anchorMs, result.ratio());
+    qInfo("%s: Help > Help %.1f ms, QFile + setPlainText %.1f ms, ratio %.3f", shape.constData(), result.subjectMs,
+          result.anchorMs, result.ratio());
 }
 
 QUORVEL_BENCH_MAIN(HelpFileBench)

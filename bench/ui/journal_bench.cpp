@@ -66,12 +66,10 @@ private slots:
         // Every row reached the journal (Qt Test may run this function more than once).
         QFile journal(journaled_->sessionRecord().journalPath());
         QVERIFY(journal.open(QIODevice::ReadOnly));
-        QCOMPARE(journal.readAll().count("\r\n"),
-                 qsizetype(journaled_->sessionRecord().record().Rows().size()) + 1);
+        QCOMPARE(journal.readAll().count("\r\n"), qsizetype(journaled_->sessionRecord().record().Rows().size()) + 1);
         QVERIFY(!journaled_->sessionRecord().journalPath().isEmpty());
         const double p = Median(plain), j = Median(journaled);
-        qInfo("Check without journal %7.1f us, with journal %7.1f us, ratio %.2f", p / 1000,
-              j / 1000, j / p);
+        qInfo("Check without journal %7.1f us, with journal %7.1f us, ratio %.2f", p / 1000, j / 1000, j / p);
         QTest::setBenchmarkResult(j / p, QTest::WalltimeMilliseconds);
     }
 
@@ -81,7 +79,7 @@ private:
     {
         while (window.cycleState() != TCycleState::Check)
             window.btStartClick();
-        const char* names[] = {"edL", "edC", "edXL", "edXC", "edZ", "edF", "edI",
+        const char* names[] = {"edL", "edC",  "edXL", "edXC", "edZ",   "edF",  "edI",
                                "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
         for (int i = 0; i < 13; ++i) {
             auto* box = window.findChild<QLineEdit*>(QLatin1String(names[i]));

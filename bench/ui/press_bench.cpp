@@ -87,8 +87,8 @@ void PressBench::cleanupTestCase()
 rlc::TByPosition<QLineEdit*> PressBench::fields() const
 {
     rlc::TByPosition<QLineEdit*> f;
-    const char* names[] = {"edVS", "edR", "edL", "edC", "edXL", "edXC", "edZ", "edF",
-                           "edI", "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
+    const char* names[] = {"edVS", "edR", "edL",  "edC",  "edXL", "edXC",  "edZ",  "edF",
+                           "edI",  "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
     for (int i = 1; i <= rlc::PositionCount; ++i)
         f[i] = window_->findChild<QLineEdit*>(QLatin1String(names[i - 1]));
     return f;
@@ -116,11 +116,8 @@ void PressBench::prepare(TPress press)
         for (int i = rlc::posL; i <= rlc::PositionCount; ++i)
             f[i]->setText(QStringLiteral("-1"));
         break;
-    case TPress::Next:
-        reachState(TCycleState::Next);
-        break;
-    case TPress::SetText:
-        break;
+    case TPress::Next: reachState(TCycleState::Next); break;
+    case TPress::SetText: break;
     }
 }
 
@@ -183,8 +180,7 @@ void PressBench::ratio()
             }
         }
         const double s = Median(subject), a = Median(anchor);
-        qInfo("%-17s %8.1f us, 15 setText %6.1f us, ratio %.2f", NameOf(p), s / 1000, a / 1000,
-              s / a);
+        qInfo("%-17s %8.1f us, 15 setText %6.1f us, ratio %.2f", NameOf(p), s / 1000, a / 1000, s / a);
     }
 }
 

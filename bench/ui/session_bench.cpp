@@ -122,7 +122,7 @@ private slots:
 private:
     static void typeAnswers(TfQuorvel& window)
     {
-        const char* names[] = {"edL", "edC", "edXL", "edXC", "edZ", "edF", "edI",
+        const char* names[] = {"edL", "edC",  "edXL", "edXC", "edZ",   "edF",  "edI",
                                "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
         for (int i = 0; i < 13; ++i) {
             auto* box = window.findChild<QLineEdit*>(QLatin1String(names[i]));

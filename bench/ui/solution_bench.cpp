@@ -146,10 +146,17 @@ void SolutionBench::check()
                 ++set;
                 anchor.push_back(TimedMs([&] {
                     for (int i = 0; i < boxes.size(); ++i)
-                        boxes[i]->setText(QString::fromStdString(rlc::FormatValue(100.0 * (set % 2 + 1) + i * 1.2345, 2)));
+                        boxes[i]->setText(
+                            QString::fromStdString(rlc::FormatValue(100.0 * (set % 2 + 1) + i * 1.2345, 2)));
                 }));
             };
-            if (round % 2) { write(); check(); } else { check(); write(); }
+            if (round % 2) {
+                write();
+                check();
+            } else {
+                check();
+                write();
+            }
         }
         const double s = Median(subject), a = Median(anchor);
         qInfo("Check, Solution %-12s %8.3f ms, 15 setText %8.3f ms, ratio %.2f", c.name, s, a, s / a);
@@ -177,12 +184,20 @@ void SolutionBench::opening()
             into.push_back(TimedMs([&] { w->mOptionsSolution->trigger(); }, true));
         };
         const auto openAnchor = [&](std::vector<double>& into) {
-            into.push_back(TimedMs([&] {
-                anchor->fill(data, points);
-                anchor->window.show();
-            }, true));
+            into.push_back(TimedMs(
+                [&] {
+                    anchor->fill(data, points);
+                    anchor->window.show();
+                },
+                true));
         };
-        if (round % 2) { openAnchor(firstAnchor); open(first); } else { open(first); openAnchor(firstAnchor); }
+        if (round % 2) {
+            openAnchor(firstAnchor);
+            open(first);
+        } else {
+            open(first);
+            openAnchor(firstAnchor);
+        }
 
         w->solutionWindow()->hide();
         anchor->window.hide();
@@ -191,12 +206,20 @@ void SolutionBench::opening()
         data.setExercise(w->exerciseOnScreen());
         const QList<QPointF> next = CurveOf(w->exerciseOnScreen());
         const auto reopenAnchor = [&] {
-            secondAnchor.push_back(TimedMs([&] {
-                anchor->fill(data, next);
-                anchor->window.show();
-            }, true));
+            secondAnchor.push_back(TimedMs(
+                [&] {
+                    anchor->fill(data, next);
+                    anchor->window.show();
+                },
+                true));
         };
-        if (round % 2) { reopenAnchor(); open(second); } else { open(second); reopenAnchor(); }
+        if (round % 2) {
+            reopenAnchor();
+            open(second);
+        } else {
+            open(second);
+            reopenAnchor();
+        }
     }
     const double f = Median(first), fa = Median(firstAnchor), s = Median(second), sa = Median(secondAnchor);
     qInfo("Opening, first  %8.3f ms, table and chart %8.3f ms, ratio %.2f", f, fa, f / fa);

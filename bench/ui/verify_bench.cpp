@@ -66,7 +66,8 @@ private slots:
             session.PutToStudent();
             for (int i = rlc::FirstJudgedPosition; i <= rlc::PositionCount; ++i)
                 if (session.boxRole(i) == rlc::TBoxRole::ToFill)
-                    session.Type(i, k % 4 == 0 && i == rlc::posZ ? "1" : rlc::FormatValue(session.answers()[i], 2, format_));
+                    session.Type(i, k % 4 == 0 && i == rlc::posZ ? "1"
+                                                                 : rlc::FormatValue(session.answers()[i], 2, format_));
             const rlc::TChanges judged = session.Press();
             QVERIFY(judged.Ended);
             rlc::TRecordRow row = *judged.Ended;
@@ -112,8 +113,7 @@ private slots:
                     rlc::TValues values;
                     rlc::TAnswers answers;
                     const rlc::TExercise ex = rlc::GenerateExercise({{true, true}}, source, values, answers);
-                    redrawnRight +=
-                        rlc::JudgeExercise(rows_[k - 1].Texts, answers, ex.GivenCase, format_).AllRight;
+                    redrawnRight += rlc::JudgeExercise(rows_[k - 1].Texts, answers, ex.GivenCase, format_).AllRight;
                 }
             },
         };

@@ -219,7 +219,8 @@ private slots:
             [&] {
                 subjectBytes = 0;
                 for (const TSheetKind kind : {TSheetKind::Worksheet, TSheetKind::AnswerKey})
-                    subjectBytes += SheetPdf(MakeSheet(kind, assignment_, format_), SheetPageLayout(QPageSize::A4)).size();
+                    subjectBytes +=
+                        SheetPdf(MakeSheet(kind, assignment_, format_), SheetPageLayout(QPageSize::A4)).size();
             },
             41);
         qInfo("worksheet and answer key of %d exercises %7.1f ms, QPdfWriter with the same drawing %7.1f ms, "

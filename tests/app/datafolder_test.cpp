@@ -40,8 +40,7 @@ private slots:
         // A stray help.txt in the home folder does not make it the data folder.
         QTest::newRow("only a help.txt here") << QStringList{QStringLiteral("help.txt")} << all << true;
         QTest::newRow("installed folder missing") << QStringList() << QStringList() << false;
-        QTest::newRow("installed folder lacks a picture")
-            << QStringList() << QStringList(all.mid(1)) << false;
+        QTest::newRow("installed folder lacks a picture") << QStringList() << QStringList(all.mid(1)) << false;
     }
     void entersTheInstalledFolderOnlyWhenItIsNeededAndWhole()
     {
@@ -67,11 +66,16 @@ private slots:
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("resolved");
-        QTest::newRow("plain name") << "record.csv" << "record.csv";
-        QTest::newRow("sub folder") << "class/a b.csv" << "class/a b.csv";
-        QTest::newRow("parent") << "../record.csv" << "../record.csv";
-        QTest::newRow("absolute") << "/srv/records/r.csv" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain name") << "record.csv"
+                                    << "record.csv";
+        QTest::newRow("sub folder") << "class/a b.csv"
+                                    << "class/a b.csv";
+        QTest::newRow("parent") << "../record.csv"
+                                << "../record.csv";
+        QTest::newRow("absolute") << "/srv/records/r.csv"
+                                  << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fileArgumentsNameTheFilesOfTheStartFolder()
     {
@@ -79,7 +83,8 @@ private slots:
         QFETCH(QString, resolved);
         QTemporaryDir tmp;
         QVERIFY(QDir::setCurrent(tmp.path())); // as after EnterDataFolder
-        const QString expected = argument.isEmpty() || resolved.isEmpty() ? argument : start_ + QLatin1Char('/') + resolved;
+        const QString expected =
+            argument.isEmpty() || resolved.isEmpty() ? argument : start_ + QLatin1Char('/') + resolved;
         QCOMPARE(ResolveFileArgument(argument), expected);
     }
 };

@@ -17,8 +17,8 @@
 #include <chrono>
 #include <csignal>
 #include <future>
-#include <thread>
 #include <memory>
+#include <thread>
 
 using namespace ClassBook;
 using ClassBookTest::TStudentSession;
@@ -42,7 +42,8 @@ void Write(const QString& path, const QByteArray& bytes)
 QByteArray Digest(const QString& path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                       : QByteArray();
 }
 
 // The cell of a record written with a decimal point, whose fields hold no comma.
@@ -169,8 +170,8 @@ private slots:
         Write(foreignPath, "name,mark\r\nAnn,5\r\n");
         TBook book;
         QCOMPARE(book.open(bookPath()), QString());
-        const TImportResult result =
-            book.import({foreignPath, editedPath, dir->filePath(QStringLiteral("missing.csv")), records + "/student2.csv"});
+        const TImportResult result = book.import(
+            {foreignPath, editedPath, dir->filePath(QStringLiteral("missing.csv")), records + "/student2.csv"});
         QCOMPARE(result.Error, QString());
         QCOMPARE(result.Files.size(), 4);
         QVERIFY(!result.Files[0].Imported);
@@ -273,7 +274,8 @@ private slots:
             other.setDatabaseName(bookPath());
             QVERIFY(other.open());
             QSqlQuery q(other);
-            QVERIFY(q.exec(QStringLiteral("UPDATE book_info SET value = '%1' WHERE name = 'schema'").arg(BookSchema + 1)));
+            QVERIFY(
+                q.exec(QStringLiteral("UPDATE book_info SET value = '%1' WHERE name = 'schema'").arg(BookSchema + 1)));
             other.close();
         }
         QSqlDatabase::removeDatabase(name);

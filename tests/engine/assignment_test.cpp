@@ -20,8 +20,7 @@ K Refusal(const std::string& typed)
 {
     try {
         const TAssignment a = DecodeAssignment(typed);
-        ADD_FAILURE() << "accepted \"" << typed << "\" as seed " << a.Seed << ", " << a.Count
-                      << " exercises";
+        ADD_FAILURE() << "accepted \"" << typed << "\" as seed " << a.Seed << ", " << a.Count << " exercises";
     } catch (const EAssignmentCodeError& e) {
         return e.Kind;
     }
@@ -41,15 +40,12 @@ std::string CodeOfNumber(std::uint64_t n)
         sum += (i + 1) * d;
     }
     const int check = ((31 - sum % 31) % 31) * 28 % 31;
-    return digits.substr(0, 5) + "-" + digits.substr(5) +
-           AssignmentAlphabet[static_cast<std::size_t>(check)];
+    return digits.substr(0, 5) + "-" + digits.substr(5) + AssignmentAlphabet[static_cast<std::size_t>(check)];
 }
 
-std::uint64_t NumberOf(std::uint32_t seed, std::uint64_t count, std::uint64_t circuits, bool view,
-                       bool solution)
+std::uint64_t NumberOf(std::uint32_t seed, std::uint64_t count, std::uint64_t circuits, bool view, bool solution)
 {
-    return seed | count << 32 | circuits << 39 | std::uint64_t{view} << 41 |
-           std::uint64_t{solution} << 42;
+    return seed | count << 32 | circuits << 39 | std::uint64_t{view} << 41 | std::uint64_t{solution} << 42;
 }
 
 // Codes handed out once must read the same in every later version: never change this table,
@@ -104,8 +100,7 @@ TEST(AssignmentCode, EveryFieldRoundTripsAtItsLimits)
                         SCOPED_TRACE(code);
                         EXPECT_EQ(DecodeAssignment(code), a);
                         EXPECT_EQ(code, CodeOfNumber(NumberOf(seed, static_cast<std::uint64_t>(count),
-                                                              static_cast<std::uint64_t>(circuits),
-                                                              view, solution)));
+                                                              static_cast<std::uint64_t>(circuits), view, solution)));
                     }
 }
 
@@ -185,8 +180,8 @@ TEST(AssignmentCode, EverySwapOfNeighboursIsRefused)
 TEST(AssignmentCode, LowerCaseBlanksAndAMissingDashReadTheSame)
 {
     const TAssignment want = FixedCodes[3].Fields; // BS487-XS739
-    for (const char* typed : {"bs487-xs739", "Bs487-xS739", "BS487XS739", "bs487xs739",
-                              "BS487 XS739", "  BS487-XS739\t", "BS487 - XS739", "BS487--XS739"}) {
+    for (const char* typed : {"bs487-xs739", "Bs487-xS739", "BS487XS739", "bs487xs739", "BS487 XS739",
+                              "  BS487-XS739\t", "BS487 - XS739", "BS487--XS739"}) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(DecodeAssignment(typed), want);
     }
@@ -200,9 +195,8 @@ TEST(AssignmentCode, LookAlikesAreNamedWhereTheyStand)
         int Position;
         std::string Character;
     } cases[] = {
-        {"O2AXA-XAMVH", 1, "O"}, {"o2AXA-XAMVH", 1, "o"}, {"02AXA-XAMVH", 1, "0"},
-        {"42AXA-XAMV1", 10, "1"}, {"42AXA-XIMVH", 7, "I"}, {"42AXA-XiMVH", 7, "i"},
-        {"42AXL-XAMVH", 5, "L"}, {"42AXl-XAMVH", 5, "l"},
+        {"O2AXA-XAMVH", 1, "O"}, {"o2AXA-XAMVH", 1, "o"}, {"02AXA-XAMVH", 1, "0"}, {"42AXA-XAMV1", 10, "1"},
+        {"42AXA-XIMVH", 7, "I"}, {"42AXA-XiMVH", 7, "i"}, {"42AXL-XAMVH", 5, "L"}, {"42AXl-XAMVH", 5, "l"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -236,8 +230,7 @@ TEST(AssignmentCode, RefusalsSayWhatIsWrong)
         {"42AXA-XAMV0", K::LookAlike, 10,
          "\"0\" (group 2, character 5) is not used in assignment codes: they leave out 0, O, 1, I and L, which look alike."},
         {"42#XA-XAMVH", K::Character, 3, "\"#\" (group 1, character 3) is not used in assignment codes."},
-        {"42AXA-X\xC3\xA9MVH", K::Character, 7,
-         "\"\xC3\xA9\" (group 2, character 2) is not used in assignment codes."},
+        {"42AXA-X\xC3\xA9MVH", K::Character, 7, "\"\xC3\xA9\" (group 2, character 2) is not used in assignment codes."},
         {"42AXA-XAMVJ", K::Check, 0, "The assignment code is mistyped: a character is wrong or two are swapped."},
     };
     for (const auto& c : cases) {
@@ -299,8 +292,7 @@ TEST(AssignmentCode, ExerciseKIsExerciseKOfItsSeed)
     TValues v;
     TAnswers a;
     for (int k = 1; k <= 20; ++k)
-        EXPECT_EQ(GenerateAssignmentExercise({20261222, 20, C::Parallel, true, true}, k, v, a).CircuitType,
-                  ctParallel);
+        EXPECT_EQ(GenerateAssignmentExercise({20261222, 20, C::Parallel, true, true}, k, v, a).CircuitType, ctParallel);
     EXPECT_THROW(GenerateAssignmentExercise(both, 0, v, a), std::out_of_range);
     EXPECT_THROW(GenerateAssignmentExercise(both, 5, v, a), std::out_of_range);
 }

@@ -35,8 +35,8 @@ void ExpectAgreement(double x, const TNumberFormat& fmt, int& failures)
     const std::string direct = Outcome(x, fmt, true);
     const std::string general = Outcome(x, fmt, false);
     if (direct != general && ++failures <= 20)
-        ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " (" << x << "): direct \""
-                      << direct << "\", general \"" << general << "\"";
+        ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " (" << x << "): direct \"" << direct
+                      << "\", general \"" << general << "\"";
 }
 
 long long SampleCount()
@@ -81,20 +81,55 @@ TEST(FormatValueDirectDigits, AgreeWithTheGeneralPathOverEveryMagnitude)
 TEST(FormatValueDirectDigits, AgreeAtTheEdgesOfTheDirectRange)
 {
     const double edges[] = {
-        0.005, 0.015, 0.01, 0.0049999999999999999, 0.0050000000000000001, 0.006, 0.125, 0.375,
-        2.345, 1.005, 12, 12.5, 1234.5678, 223.60679774997902, 0.1, 0.2, 0.3, 0.7, 0.07, 0.99,
-        1e13, std::nextafter(1e13, 0), std::nextafter(1e13, 1e14), 1e13 + 0.005, 1e13 + 0.01,
-        9999999999999.99, 9999999999999.995, 99999999999999.9, 1e14, 1e16, 1e17,
-        9.3e16, 1e300, 1e307, 3E-12, 0.00445, 0, -0.0,
-        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+        0.005,
+        0.015,
+        0.01,
+        0.0049999999999999999,
+        0.0050000000000000001,
+        0.006,
+        0.125,
+        0.375,
+        2.345,
+        1.005,
+        12,
+        12.5,
+        1234.5678,
+        223.60679774997902,
+        0.1,
+        0.2,
+        0.3,
+        0.7,
+        0.07,
+        0.99,
+        1e13,
+        std::nextafter(1e13, 0),
+        std::nextafter(1e13, 1e14),
+        1e13 + 0.005,
+        1e13 + 0.01,
+        9999999999999.99,
+        9999999999999.995,
+        99999999999999.9,
+        1e14,
+        1e16,
+        1e17,
+        9.3e16,
+        1e300,
+        1e307,
+        3E-12,
+        0.00445,
+        0,
+        -0.0,
+        std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(),
     };
     int failures = 0;
     for (const TNumberFormat& fmt : Formats)
         for (double x : edges)
             for (double signedX : {x, -x})
-                for (double y : {signedX, std::nextafter(signedX, 0.0),
-                                 std::nextafter(signedX, signedX < 0 ? -1e308 : 1e308)})
+                for (double y :
+                     {signedX, std::nextafter(signedX, 0.0), std::nextafter(signedX, signedX < 0 ? -1e308 : 1e308)})
                     ExpectAgreement(y, fmt, failures);
     EXPECT_EQ(failures, 0);
 }

@@ -115,7 +115,7 @@ TEST(RoundToInt64, HalvesToEvenWithinTheSignedRange)
     EXPECT_EQ(RoundToInt64(-0.5), 0);
     EXPECT_EQ(RoundToInt64(-9223372036854775808.0), INT64_MIN);
     EXPECT_EQ(RoundToInt64(9223372036854774784.0), 9223372036854774784LL); // largest below 2^63
-    EXPECT_THROW(RoundToInt64(9223372036854775808.0), EInvalidOp);     // 2^63 itself
+    EXPECT_THROW(RoundToInt64(9223372036854775808.0), EInvalidOp);         // 2^63 itself
     EXPECT_THROW(RoundToInt64(-9223372036854777856.0), EInvalidOp);
     EXPECT_THROW(RoundToInt64(std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
     EXPECT_THROW(RoundToInt64(-std::numeric_limits<double>::infinity()), EInvalidOp);

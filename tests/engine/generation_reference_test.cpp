@@ -15,21 +15,17 @@ namespace {
 
 namespace plain {
 
-void ResonanceAndCurrent(TGivenCase GivenCase, double VS, double R, double& L, double& C,
-                         double& fr, double& XL, double& XC, double& Z, double& I, double& Cf)
+void ResonanceAndCurrent(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL,
+                         double& XC, double& Z, double& I, double& Cf)
 {
     Cf = C * 1e-6;
     switch (GivenCase) {
-    case 1:
-        fr = 1 / (std::sqrt(L * Cf) * 6.28);
-        break;
+    case 1: fr = 1 / (std::sqrt(L * Cf) * 6.28); break;
     case 2:
         Cf = 1 / ((((fr * fr) * 4) * 9.8596) * L);
         C = Cf * 1000000;
         break;
-    default:
-        L = 1 / ((((fr * fr) * 4) * 9.8596) * Cf);
-        break;
+    default: L = 1 / ((((fr * fr) * 4) * 9.8596) * Cf); break;
     }
     I = VS / R;
     XL = (6.28 * fr) * L;
@@ -57,12 +53,10 @@ void Calculate(TCircuitType type, TGivenCase GivenCase, TValues& v)
 
 bool IsAcceptable(const TValues& v)
 {
-    return 25 <= v.fr && v.fr <= 500 && 0.1 <= v.L && v.L <= 1 && 1 <= v.C && v.C <= 470 &&
-           v.fL >= 0 && v.BW >= 1;
+    return 25 <= v.fr && v.fr <= 500 && 0.1 <= v.L && v.L <= 1 && 1 <= v.C && v.C <= 470 && v.fL >= 0 && v.BW >= 1;
 }
 
-TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd,
-                           TValues& v, TAnswers& Answers)
+TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd, TValues& v, TAnswers& Answers)
 {
     TExercise ex;
     do
@@ -125,8 +119,7 @@ private:
 std::vector<std::uint64_t> Bits(const TValues& v)
 {
     std::vector<std::uint64_t> bits;
-    for (double x : {v.VS, v.R, v.L, v.C, v.XL, v.XC, v.Z, v.fr, v.I, v.VIL, v.VIC, v.Q, v.BW,
-                     v.fL, v.fH})
+    for (double x : {v.VS, v.R, v.L, v.C, v.XL, v.XC, v.Z, v.fr, v.I, v.VIL, v.VIC, v.Q, v.BW, v.fL, v.fH})
         bits.push_back(std::bit_cast<std::uint64_t>(x));
     return bits;
 }
@@ -175,8 +168,7 @@ TEST_P(SameAsThePlainLoop, ForTheSameDrawsBitForBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SameAsThePlainLoop,
-                         testing::Values(Enabled{"both", {{true, true}}},
-                                         Enabled{"series_only", {{true, false}}},
+                         testing::Values(Enabled{"both", {{true, true}}}, Enabled{"series_only", {{true, false}}},
                                          Enabled{"parallel_only", {{false, true}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

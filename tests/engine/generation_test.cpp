@@ -45,8 +45,7 @@ const TCircuitEnabled Both{{true, true}};
 TEST(GenerateExercise, RedrawsEverythingUntilAnAttemptIsAccepted)
 {
     // fr 7.3450 is below 25: rejected; then the first worked example, accepted.
-    ScriptedSource rnd{Type(ctSeries), Case(1), VS(100), R(10), L(1.0), C(470),
-                       VS(100), R(100), L(0.5), C(10)};
+    ScriptedSource rnd{Type(ctSeries), Case(1), VS(100), R(10), L(1.0), C(470), VS(100), R(100), L(0.5), C(10)};
     TValues v;
     TAnswers a;
     const TExercise ex = GenerateExercise(Both, rnd, v, a);
@@ -64,8 +63,7 @@ TEST(GenerateExercise, RedrawsEverythingUntilAnAttemptIsAccepted)
 TEST(GenerateExercise, RejectsACircuitWhoseBandwidthExceedsTwiceTheFrequency)
 {
     // C 405.6960 lies inside its bound, but BW 1592.3567 makes fL negative.
-    ScriptedSource rnd{Type(ctSeries), Case(2), VS(100), R(1000), F(25), L(0.1),
-                       VS(100), R(10), F(25), L(0.1)};
+    ScriptedSource rnd{Type(ctSeries), Case(2), VS(100), R(1000), F(25), L(0.1), VS(100), R(10), F(25), L(0.1)};
     TValues v;
     TAnswers a;
     const TExercise ex = GenerateExercise(Both, rnd, v, a);
@@ -77,8 +75,7 @@ TEST(GenerateExercise, RejectsACircuitWhoseBandwidthExceedsTwiceTheFrequency)
 
 TEST(GenerateExercise, RejectsAParallelCircuitOfSmallInductanceAndBandwidth)
 {
-    ScriptedSource rnd{Type(ctParallel), Case(3), VS(60), R(800), F(30), C(470),
-                       VS(100), R(1000), F(71), C(10)};
+    ScriptedSource rnd{Type(ctParallel), Case(3), VS(60), R(800), F(30), C(470), VS(100), R(1000), F(71), C(10)};
     TValues v;
     TAnswers a;
     const TExercise ex = GenerateExercise(Both, rnd, v, a);
@@ -97,12 +94,10 @@ TEST(GenerateExercise, RejectsAParallelCircuitOfSmallInductanceAndBandwidth)
 
 TEST(GenerateExercise, RepeatsTheTypeDrawUntilItFallsOnAnEnabledType)
 {
-    ScriptedSource rnd{Type(ctSeries), Type(ctSeries), Type(ctParallel), Case(1),
-                       VS(100), R(1000), L(0.5), C(10)};
+    ScriptedSource rnd{Type(ctSeries), Type(ctSeries), Type(ctParallel), Case(1), VS(100), R(1000), L(0.5), C(10)};
     TValues v;
     TAnswers a;
-    EXPECT_EQ(GenerateExercise(TCircuitEnabled{{false, true}}, rnd, v, a).CircuitType,
-              ctParallel);
+    EXPECT_EQ(GenerateExercise(TCircuitEnabled{{false, true}}, rnd, v, a).CircuitType, ctParallel);
     EXPECT_TRUE(rnd.Exhausted());
 }
 
@@ -111,8 +106,7 @@ TEST(GenerateExercise, RefusesWhenNoTypeIsEnabled)
     TStdRandomSource rnd(1);
     TValues v;
     TAnswers a;
-    EXPECT_THROW(GenerateExercise(TCircuitEnabled{{false, false}}, rnd, v, a),
-                 std::invalid_argument);
+    EXPECT_THROW(GenerateExercise(TCircuitEnabled{{false, false}}, rnd, v, a), std::invalid_argument);
 }
 
 TEST(IsAcceptable, EveryBoundIsInclusive)
@@ -123,10 +117,14 @@ TEST(IsAcceptable, EveryBoundIsInclusive)
         double TValues::*field;
         double onBound, beyond;
     } const edges[] = {
-        {&TValues::fr, 25, std::nextafter(25.0, 0)},   {&TValues::fr, 500, std::nextafter(500.0, 1e9)},
-        {&TValues::L, 0.1, std::nextafter(0.1, 0)},    {&TValues::L, 1, std::nextafter(1.0, 2)},
-        {&TValues::C, 1, std::nextafter(1.0, 0)},      {&TValues::C, 470, std::nextafter(470.0, 1e9)},
-        {&TValues::fL, 0, -0.0001},                   {&TValues::BW, 1, std::nextafter(1.0, 0)},
+        {&TValues::fr, 25, std::nextafter(25.0, 0)},
+        {&TValues::fr, 500, std::nextafter(500.0, 1e9)},
+        {&TValues::L, 0.1, std::nextafter(0.1, 0)},
+        {&TValues::L, 1, std::nextafter(1.0, 2)},
+        {&TValues::C, 1, std::nextafter(1.0, 0)},
+        {&TValues::C, 470, std::nextafter(470.0, 1e9)},
+        {&TValues::fL, 0, -0.0001},
+        {&TValues::BW, 1, std::nextafter(1.0, 0)},
     };
     for (const Edge& e : edges) {
         TValues v = inside;
@@ -189,8 +187,7 @@ TEST_P(SeededGenerations, MeetTheBoundsOnTheGridsWithOnlyEnabledTypes)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededGenerations,
-                         testing::Values(Enabled{"both", {{true, true}}},
-                                         Enabled{"series_only", {{true, false}}},
+                         testing::Values(Enabled{"both", {{true, true}}}, Enabled{"series_only", {{true, false}}},
                                          Enabled{"parallel_only", {{false, true}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -251,13 +248,12 @@ TEST_P(AcceptanceShares, MatchTheFullEnumerationOfTheGrids)
 }
 
 INSTANTIATE_TEST_SUITE_P(, AcceptanceShares,
-                         testing::Values(Share{ctSeries, 1, 3.97}, Share{ctSeries, 2, 29.15},
-                                         Share{ctSeries, 3, 0.50}, Share{ctParallel, 1, 21.35},
-                                         Share{ctParallel, 2, 39.79},
+                         testing::Values(Share{ctSeries, 1, 3.97}, Share{ctSeries, 2, 29.15}, Share{ctSeries, 3, 0.50},
+                                         Share{ctParallel, 1, 21.35}, Share{ctParallel, 2, 39.79},
                                          Share{ctParallel, 3, 3.14}),
                          [](const auto& info) {
-                             return std::string(info.param.type == ctSeries ? "series" : "parallel") +
-                                    "_case" + std::to_string(info.param.givenCase);
+                             return std::string(info.param.type == ctSeries ? "series" : "parallel") + "_case" +
+                                    std::to_string(info.param.givenCase);
                          });
 
 } // namespace

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,13 +59,11 @@ TEST_P(ReadsWithPoint, AndTheSameWithComma)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReadsWithPoint,
-                         testing::Values(Reading{"12.5", 12.5}, Reading{"  -3.25\t", -3.25},
-                                         Reading{"+7", 7}, Reading{"5.", 5}, Reading{".5", 0.5},
-                                         Reading{"3.2E-3", 0.0032}, Reading{"1e+2", 100},
-                                         Reading{"-0", -0.0}, Reading{"000223.607", 223.607},
-                                         Reading{"\n1\r\n", 1}, Reading{"1e-400", 0},
-                                         Reading{"inf", Inf}, Reading{"-INF", -Inf},
-                                         Reading{"+iNf", Inf},
+                         testing::Values(Reading{"12.5", 12.5}, Reading{"  -3.25\t", -3.25}, Reading{"+7", 7},
+                                         Reading{"5.", 5}, Reading{".5", 0.5}, Reading{"3.2E-3", 0.0032},
+                                         Reading{"1e+2", 100}, Reading{"-0", -0.0}, Reading{"000223.607", 223.607},
+                                         Reading{"\n1\r\n", 1}, Reading{"1e-400", 0}, Reading{"inf", Inf},
+                                         Reading{"-INF", -Inf}, Reading{"+iNf", Inf},
                                          Reading{"NaN", std::numeric_limits<double>::quiet_NaN()},
                                          Reading{"-nan", std::numeric_limits<double>::quiet_NaN()}));
 
@@ -91,18 +89,17 @@ TEST_P(InvalidEntries, RaiseTheConversionErrorQuotingTheTextAsPassed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , InvalidEntries,
-    testing::Values(Invalid{"", Point}, Invalid{"   ", Point}, Invalid{".", Point},
-                    Invalid{"-", Point}, Invalid{"+", Point}, Invalid{"1e", Point},
-                    Invalid{"1e+", Point}, Invalid{"e5", Point}, Invalid{"1,000", Point},
-                    Invalid{"1,5", Point}, Invalid{"12.5", Comma}, Invalid{"1,2,3", Comma},
-                    Invalid{"1.2.3", Point}, Invalid{"1 000", Point}, Invalid{"0x10", Point},
-                    Invalid{"--1", Point}, Invalid{"+-1", Point}, Invalid{"1e400", Point},
-                    Invalid{"Infinity", Point}, Invalid{"nan(1)", Point}, Invalid{"12a", Point},
-                    Invalid{"\xef\xbc\x91", Point}, // a full-width digit one
-                    Invalid{" 4.0 E-3", Point}, Invalid{"<b>1</b>", Point},
-                    Invalid{"1\u00A0000", Unicode}, Invalid{"1.5", Unicode}));
+INSTANTIATE_TEST_SUITE_P(, InvalidEntries,
+                         testing::Values(Invalid{"", Point}, Invalid{"   ", Point}, Invalid{".", Point},
+                                         Invalid{"-", Point}, Invalid{"+", Point}, Invalid{"1e", Point},
+                                         Invalid{"1e+", Point}, Invalid{"e5", Point}, Invalid{"1,000", Point},
+                                         Invalid{"1,5", Point}, Invalid{"12.5", Comma}, Invalid{"1,2,3", Comma},
+                                         Invalid{"1.2.3", Point}, Invalid{"1 000", Point}, Invalid{"0x10", Point},
+                                         Invalid{"--1", Point}, Invalid{"+-1", Point}, Invalid{"1e400", Point},
+                                         Invalid{"Infinity", Point}, Invalid{"nan(1)", Point}, Invalid{"12a", Point},
+                                         Invalid{"\xef\xbc\x91", Point}, // a full-width digit one
+                                         Invalid{" 4.0 E-3", Point}, Invalid{"<b>1</b>", Point},
+                                         Invalid{"1\u00A0000", Unicode}, Invalid{"1.5", Unicode}));
 
 TEST(ReadEntry, TakesSeparatorsOfMoreThanOneByte)
 {
@@ -119,16 +116,13 @@ TEST(ReadEntry, RewritesATextThatFailsOnlyForTheOtherDecimalMark)
         std::optional<std::string> rewritten;
     };
     const Row rows[] = {
-        {"0,28", Point, "0.28"},
-        {" -12,5e3 ", Point, " -12.5e3 "},
-        {"0.28", Comma, "0,28"},
-        {",5", Point, ".5"},
-        {"0.28", Point, std::nullopt},     // reads as it stands
-        {"1,000.5", Point, std::nullopt},  // both marks: not only the mark
-        {"1,2,3", Point, std::nullopt},    // two of them
-        {"0,2x", Point, std::nullopt},     // fails for more than the mark
-        {"abc", Comma, std::nullopt},
-        {"0.28", Unicode, std::nullopt},   // a format whose mark is neither
+        {"0,28", Point, "0.28"},          {" -12,5e3 ", Point, " -12.5e3 "},
+        {"0.28", Comma, "0,28"},          {",5", Point, ".5"},
+        {"0.28", Point, std::nullopt},                                     // reads as it stands
+        {"1,000.5", Point, std::nullopt},                                  // both marks: not only the mark
+        {"1,2,3", Point, std::nullopt},                                    // two of them
+        {"0,2x", Point, std::nullopt},                                     // fails for more than the mark
+        {"abc", Comma, std::nullopt},     {"0.28", Unicode, std::nullopt}, // a format whose mark is neither
     };
     for (const Row& row : rows)
         EXPECT_EQ(WithOwnDecimalSeparator(row.text, row.fmt), row.rewritten) << row.text;
@@ -160,14 +154,12 @@ TEST_P(SameAtTwoDecimalsCases, RoundBothProductsHalfToEven)
 INSTANTIATE_TEST_SUITE_P(, SameAtTwoDecimalsCases,
                          testing::Values(Comparison{2.35, 2.345, true}, Comparison{2.34, 2.345, false},
                                          Comparison{1, 1.005, true}, Comparison{1.01, 1.005, false},
-                                         Comparison{0, 0.0031847, true},
-                                         Comparison{0.004, 0.0031847, true},
-                                         Comparison{0.0032, 0.0031847, true},
-                                         Comparison{0.01, 0.0031847, false},
+                                         Comparison{0, 0.0031847, true}, Comparison{0.004, 0.0031847, true},
+                                         Comparison{0.0032, 0.0031847, true}, Comparison{0.01, 0.0031847, false},
                                          Comparison{223.607, 223.60679774997902, true},
                                          Comparison{223.61, 223.60679774997902, true},
-                                         Comparison{223.6, 223.60679774997902, false},
-                                         Comparison{0.125, 0.12, true}, Comparison{-0.0, 0.004, true}));
+                                         Comparison{223.6, 223.60679774997902, false}, Comparison{0.125, 0.12, true},
+                                         Comparison{-0.0, 0.004, true}));
 
 TEST(SameAtTwoDecimals, RaisesWhereTheHundredfoldCannotBeRounded)
 {
@@ -182,8 +174,7 @@ TEST(SameAtTwoDecimals, RaisesWhereTheHundredfoldCannotBeRounded)
 
 TEST(FormatValue, EveryRenderedAnswerIsJudgedRightWhenTypedBack)
 {
-    for (double a : {0.0031847, 2.345, 1.005, 0.125, 0.005, 223.60679774997902, 1592.3567,
-                     -0.0037, 3e-12, 405.69602}) {
+    for (double a : {0.0031847, 2.345, 1.005, 0.125, 0.005, 223.60679774997902, 1592.3567, -0.0037, 3e-12, 405.69602}) {
         for (const TNumberFormat& fmt : {Point, Comma})
             EXPECT_TRUE(SameAtTwoDecimals(ReadEntry(FormatValue(a, 2, fmt), fmt), a)) << a;
     }
@@ -215,7 +206,7 @@ TEST_F(JudgingFixture, WrongAndEmptyBoxesGetTheirAnswer)
 {
     texts[posXL] = "1";
     texts[posVIC] = "";
-    texts[posVS] = "garbage";  // VS and R are never judged
+    texts[posVS] = "garbage"; // VS and R are never judged
     texts[posR] = "";
     const TJudgement j = JudgeExercise(texts, answers, 1, Comma);
     EXPECT_FALSE(j.AllRight);
@@ -238,8 +229,8 @@ TEST_F(JudgingFixture, CountsTheRightValuesAmongThoseToFillIn)
         {1, {}, 11},
         {2, {posXL}, 10},
         {3, {posXL, posVIC, posFH, posQ}, 7},
-        {1, {posFr}, 10},         // the value to find
-        {1, {posL, posC}, 11},    // the given ones: wrong, yet not counted
+        {1, {posFr}, 10},      // the value to find
+        {1, {posL, posC}, 11}, // the given ones: wrong, yet not counted
         {3, {posC, posFr, posL}, 10},
     };
     for (const Row& row : rows) {
@@ -262,10 +253,12 @@ TEST_F(JudgingFixture, TheFirstBadEntryRaisesBeforeAnyVerdict)
         TEntryErrorKind kind;
         std::string message;
     };
-    const std::string withNul("12\0" "3", 4);
+    const std::string withNul("12\0"
+                              "3",
+                              4);
     const Row rows[] = {
         {posXL, "twelve", TEntryErrorKind::Conversion, "\"twelve\" is an invalid float"},
-        {posXL, "   ", TEntryErrorKind::Conversion, "\"   \" is an invalid float"}, // not empty
+        {posXL, "   ", TEntryErrorKind::Conversion, "\"   \" is an invalid float"},   // not empty
         {posXL, "12.5", TEntryErrorKind::Conversion, "\"12.5\" is an invalid float"}, // point, comma format
         {posFH, "1e307", TEntryErrorKind::Overflow, "Floating point overflow"},
         {posQ, "inf", TEntryErrorKind::InvalidOp, "Invalid floating point operation"},
@@ -273,8 +266,8 @@ TEST_F(JudgingFixture, TheFirstBadEntryRaisesBeforeAnyVerdict)
     };
     for (const Row& row : rows) {
         TFieldTexts bad = texts;
-        bad[posVIC] = "1";       // wrong, but nothing may be reported
-        bad[posVIL] = "1e400";   // a later error is not the one raised
+        bad[posVIC] = "1";     // wrong, but nothing may be reported
+        bad[posVIL] = "1e400"; // a later error is not the one raised
         bad[row.position] = row.text;
         try {
             JudgeExercise(bad, answers, 1, Comma);
@@ -311,15 +304,14 @@ TEST_P(ScoreExamples, RateTextAndBand)
     EXPECT_EQ(wrong.SuccessText, r.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , ScoreExamples,
-    testing::Values(ScoreRow{0, 1, "0%", bcRed}, ScoreRow{1, 8, "12%", bcRed},
-                    ScoreRow{3, 8, "38%", bcRed}, ScoreRow{1, 2, "50%", bcYellow},
-                    ScoreRow{99, 200, "50%", bcYellow}, ScoreRow{101, 200, "50%", bcYellow},
-                    ScoreRow{59, 100, "59%", bcYellow}, ScoreRow{119, 200, "60%", bcLime},
-                    ScoreRow{5, 8, "62%", bcLime}, ScoreRow{2, 3, "67%", bcLime},
-                    ScoreRow{1, 1, "100%", bcLime}, ScoreRow{3, 5, "60%", bcLime},
-                    ScoreRow{2147483647, 2147483647, "100%", bcLime}));
+INSTANTIATE_TEST_SUITE_P(, ScoreExamples,
+                         testing::Values(ScoreRow{0, 1, "0%", bcRed}, ScoreRow{1, 8, "12%", bcRed},
+                                         ScoreRow{3, 8, "38%", bcRed}, ScoreRow{1, 2, "50%", bcYellow},
+                                         ScoreRow{99, 200, "50%", bcYellow}, ScoreRow{101, 200, "50%", bcYellow},
+                                         ScoreRow{59, 100, "59%", bcYellow}, ScoreRow{119, 200, "60%", bcLime},
+                                         ScoreRow{5, 8, "62%", bcLime}, ScoreRow{2, 3, "67%", bcLime},
+                                         ScoreRow{1, 1, "100%", bcLime}, ScoreRow{3, 5, "60%", bcLime},
+                                         ScoreRow{2147483647, 2147483647, "100%", bcLime}));
 
 TEST(Score, BandEdges)
 {

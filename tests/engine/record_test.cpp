@@ -12,8 +12,8 @@
 namespace rlc {
 namespace {
 
-TExerciseOnScreen Posed(int number, TCircuitType type, TGivenCase givenCase, double VS, double R,
-                        double L, double C, double fr)
+TExerciseOnScreen Posed(int number, TCircuitType type, TGivenCase givenCase, double VS, double R, double L, double C,
+                        double fr)
 {
     TExerciseOnScreen ex;
     ex.Number = number;
@@ -31,8 +31,8 @@ TExerciseOnScreen Posed(int number, TCircuitType type, TGivenCase givenCase, dou
 
 // The first worked example as the window holds it once judged: the texts as typed, the
 // verdicts and the score are the record's to write, whatever they are.
-TExerciseOnScreen Judged(const TFieldTexts& typed, const TByPosition<bool>& right,
-                         std::int32_t QuestionCount, std::int32_t CorrectCount)
+TExerciseOnScreen Judged(const TFieldTexts& typed, const TByPosition<bool>& right, std::int32_t QuestionCount,
+                         std::int32_t CorrectCount)
 {
     TExerciseOnScreen ex = Posed(QuestionCount, ctSeries, 1, 100, 100, 0.5, 10, 0);
     ex.Outcome = TOutcome::Judged;
@@ -65,11 +65,10 @@ TEST(Record, SessionAsCsv)
     // VS and R are never judged, so their texts are not written.
     // VS and R are never judged, so their texts are not written. A text holding quotes, a
     // comma and a line break stays one field.
-    const auto typed = ByPosition<std::string>(
-        {"=VS", "@R", "0.50", "10.00", "223.61", "=1+2", "say \"100\",\r\nohm", "71.21", "1", "+2.24",
-         "", "55.29", "-.5", "-223.61", "  223.61 "});
-    const auto right = ByPosition<bool>({false, false, true, true, true, false, false, true, true,
-                                         true, false, true, false, false, true});
+    const auto typed = ByPosition<std::string>({"=VS", "@R", "0.50", "10.00", "223.61", "=1+2", "say \"100\",\r\nohm",
+                                                "71.21", "1", "+2.24", "", "55.29", "-.5", "-223.61", "  223.61 "});
+    const auto right = ByPosition<bool>(
+        {false, false, true, true, true, false, false, true, true, true, false, true, false, false, true});
     const auto row = [](const TExerciseOnScreen& ex, TTimeStamp time, std::optional<std::uint64_t> seed,
                         std::string session, TNumberFormat fmt) {
         TRecordRow r;
@@ -88,9 +87,8 @@ TEST(Record, SessionAsCsv)
     viewed.CorrectCount = 0;
     record.Add(row(viewed, {1790000123, 3600}, 42u, session, {}));
     // All right, in a session without a seed, west of Greenwich, typed with a decimal comma.
-    const auto allTyped = ByPosition<std::string>({"", "", "0,50", "10,00", "223,61", "223,61", "100",
-                                                   "71,21", "1,00", "2,24", "31,85", "55,29", "87,14",
-                                                   "223,61", "223,61"});
+    const auto allTyped = ByPosition<std::string>({"", "", "0,50", "10,00", "223,61", "223,61", "100", "71,21", "1,00",
+                                                   "2,24", "31,85", "55,29", "87,14", "223,61", "223,61"});
     TByPosition<bool> allRight;
     allRight.items.fill(true);
     record.Add(row(Judged(allTyped, allRight, 3, 0), {1790000456, -12600}, std::nullopt, "", {",", "."}));
@@ -98,31 +96,39 @@ TEST(Record, SessionAsCsv)
     const std::string version(ProgramVersion());
     const std::string expected =
         std::string(R"("sequence","time","outcome","circuit","case","seed","exercise",)"
-        R"("VS","R","L","C","XL","XC","Z","fr","I","Q","BW","fL","fH","VL or IL","VC or IC",)"
-        R"("typed L","typed C","typed XL","typed XC","typed Z","typed fr","typed I","typed Q",)"
-        R"("typed BW","typed fL","typed fH","typed VL or IL","typed VC or IC",)"
-        R"("right L","right C","right XL","right XC","right Z","right fr","right I","right Q",)"
-        R"("right BW","right fL","right fH","right VL or IL","right VC or IC",)"
-        R"("all right","questions","correct","success","schema","session","decimal separator",)"
-        R"("group separator","version","right values","student","assignment")" "\r\n") +
+                    R"("VS","R","L","C","XL","XC","Z","fr","I","Q","BW","fL","fH","VL or IL","VC or IC",)"
+                    R"("typed L","typed C","typed XL","typed XC","typed Z","typed fr","typed I","typed Q",)"
+                    R"("typed BW","typed fL","typed fH","typed VL or IL","typed VC or IC",)"
+                    R"("right L","right C","right XL","right XC","right Z","right fr","right I","right Q",)"
+                    R"("right BW","right fL","right fH","right VL or IL","right VC or IC",)"
+                    R"("all right","questions","correct","success","schema","session","decimal separator",)"
+                    R"("group separator","version","right values","student","assignment")"
+                    "\r\n") +
         R"(1,"2026-09-21T15:13:20+01:00","judged","series RLC",1,42,1,)"
         R"(100,100,0.5,10,223.60679774997902,223.60679774997894,100,71.2123559713309,1,)"
         R"(2.2360679774997902,31.84713375796178,55.28878909235,87.13592285031179,)"
         R"(223.60679774997902,223.60679774997894,)"
-        R"("0.50","10.00","223.61","'=1+2","say ""100"",)" "\r\n" R"(ohm","71.21","1","+2.24","",)"
+        R"("0.50","10.00","223.61","'=1+2","say ""100"",)"
+        "\r\n"
+        R"(ohm","71.21","1","+2.24","",)"
         R"("55.29","-.5","-223.61","  223.61 ",)"
-        R"(1,1,1,0,0,1,1,1,0,1,0,0,1,0,1,0,0,4,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\",6,\"\",\"\"\r\n"
+        R"(1,1,1,0,0,1,1,1,0,1,0,0,1,0,1,0,0,4,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" +
+        version +
+        "\",6,\"\",\"\"\r\n"
         R"(2,"2026-09-21T15:15:23+01:00","viewed","parallel RLC",2,42,2,)"
         R"(100,730,0.1,1.397209450006487,267.528,267.52799999999996,730,426,0.136986301369863,)"
         R"(2.728686343111749,156.1190794520548,347.9404602739726,504.0595397260274,)"
         R"(0.37379264974133547,0.3737926497413355,)"
-        R"(,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,4,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" + version + "\",,\"\",\"\"\r\n"
+        R"(,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,4,"0f8e4a2c-5b1d-4c3e-9a7f-6d2b8e1c0a93",".",",",")" +
+        version +
+        "\",,\"\",\"\"\r\n"
         R"(3,"2026-09-21T10:50:56-03:30","judged","series RLC",1,,3,)"
         R"(100,100,0.5,10,223.60679774997902,223.60679774997894,100,71.2123559713309,1,)"
         R"(2.2360679774997902,31.84713375796178,55.28878909235,87.13592285031179,)"
         R"(223.60679774997902,223.60679774997894,)"
         R"("0,50","10,00","223,61","223,61","100","71,21","1,00","2,24","31,85","55,29","87,14",)"
-        R"("223,61","223,61",1,1,1,1,1,1,1,1,1,1,1,1,1,1,3,1,33,4,"",",",".",")" + version + "\",11,\"\",\"\"\r\n";
+        R"("223,61","223,61",1,1,1,1,1,1,1,1,1,1,1,1,1,1,3,1,33,4,"",",",".",")" +
+        version + "\",11,\"\",\"\"\r\n";
     EXPECT_EQ(record.Csv(), expected);
     EXPECT_EQ(RecordHeader() + RecordLine(record.Rows()[0]), expected.substr(0, expected.find("\r\n2,") + 2));
     ASSERT_EQ(record.Rows().size(), 3u);
@@ -177,16 +183,16 @@ TEST(Record, LeftRowHasItsTextsAndNoScore)
     left.Outcome = TOutcome::Left;
     left.QuestionCount = 4;
     left.CorrectCount = 2;
-    left.Typed = ByPosition<std::string>({"100.00", "100.00", "0.50", "10.00", "223.6", "", "=9",
-                                          "", "", "", "", "", "", "", ""});
+    left.Typed = ByPosition<std::string>(
+        {"100.00", "100.00", "0.50", "10.00", "223.6", "", "=9", "", "", "", "", "", "", "", ""});
     TRecord record;
     record.Add(left, {1790000000, 0}, std::nullopt);
     const std::string line = RecordLine(record.Rows()[0]);
     const std::string version(ProgramVersion());
     EXPECT_EQ(line.substr(0, line.find(",100,100,")), R"(1,"2026-09-21T14:13:20+00:00","left","series RLC",1,,4)");
-    EXPECT_EQ(line.substr(line.find(R"("0.50")")),
-              R"("0.50","10.00","223.6","","'=9","","","","","","","","",)"
-              R"(,,,,,,,,,,,,,,,,,4,"",".",",",")" + version + "\",,\"\",\"\"\r\n");
+    EXPECT_EQ(line.substr(line.find(R"("0.50")")), R"("0.50","10.00","223.6","","'=9","","","","","","","","",)"
+                                                   R"(,,,,,,,,,,,,,,,,,4,"",".",",",")" +
+                                                       version + "\",,\"\",\"\"\r\n");
 }
 
 TEST(Record, AnAssignmentsRowsNameTheStudentAndTheCode)
@@ -209,7 +215,9 @@ TEST(Record, AnAssignmentsRowsNameTheStudentAndTheCode)
     for (const auto& c : cases) {
         row.Student = c.Student;
         const std::string line = RecordLine(row);
-        EXPECT_EQ(line.substr(line.size() - c.Written.size() - 17), "," + c.Written + R"(,"42AXA-XAMVH")" "\r\n")
+        EXPECT_EQ(line.substr(line.size() - c.Written.size() - 17), "," + c.Written +
+                                                                        R"(,"42AXA-XAMVH")"
+                                                                        "\r\n")
             << c.Student;
     }
 }
@@ -229,17 +237,21 @@ TEST(Record, FormulaLikeTextsGetAnApostrophe)
         {"+", ".", "'+"},
         {"-", ",", "'-"},
         {"- 5", ".", "'- 5"},
-        {"-,5", ".", "'-,5"},   // a comma is no decimal separator here
+        {"-,5", ".", "'-,5"}, // a comma is no decimal separator here
         {"-,5", ",", "-,5"},
         {"-.5", ".", "-.5"},
         {"+.5", ",", "'+.5"},
         {"-5", ".", "-5"},
         {"+0,5", ",", "+0,5"},
         {"5=5", ".", "5=5"},
-        {" =1", ".", " =1"},    // a spreadsheet reads it as text
+        {" =1", ".", " =1"}, // a spreadsheet reads it as text
         {"", ".", ""},
         {"'=1", ".", "'=1"},
-        {"-Â·" "5", "Â·", "-Â·" "5"}, // a separator of two bytes
+        {"-Â·"
+         "5",
+         "Â·",
+         "-Â·"
+         "5"}, // a separator of two bytes
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Defused(c.typed, c.decimal), c.written) << c.typed << " with " << c.decimal;
@@ -258,7 +270,7 @@ TEST(Record, IsoTimeWithItsOffset)
         {951782400, 0, "2000-02-29T00:00:00+00:00"},
         {1790000000, 19800, "2026-09-21T19:43:20+05:30"},
         {1790000000, -36000, "2026-09-21T04:13:20-10:00"},
-        {1798761599, 3600, "2027-01-01T00:59:59+01:00"},      // over the turn of a year
+        {1798761599, 3600, "2027-01-01T00:59:59+01:00"}, // over the turn of a year
         {1798761600, -3600, "2026-12-31T23:00:00-01:00"},
     };
     for (const TCase& c : cases)

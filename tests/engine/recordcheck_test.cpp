@@ -208,7 +208,10 @@ struct TCells {
         ADD_FAILURE() << "no column " << name;
         return 0;
     }
-    std::string& At(int row, const std::string& column) { return Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(Column(column))].Text; }
+    std::string& At(int row, const std::string& column)
+    {
+        return Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(Column(column))].Text;
+    }
     std::string Csv() const
     {
         std::string out;
@@ -269,7 +272,8 @@ TEST(RecordCheck, EveryEditIsFoundAtItsRowAndColumn)
         {SeededRecord,
          {
              {"a verdict flipped", [](TCells& c) { c.At(1, "right XC") = "0"; }, 1, "right XC", TFindingKind::Edited},
-             {"a wrong verdict made right", [](TCells& c) { c.At(2, "right XL") = "1"; }, 2, "right XL", TFindingKind::Edited},
+             {"a wrong verdict made right", [](TCells& c) { c.At(2, "right XL") = "1"; }, 2, "right XL",
+              TFindingKind::Edited},
              {"the score raised", [](TCells& c) { c.At(2, "correct") = Raised(c.At(2, "correct")); }, 2, "correct",
               TFindingKind::Edited},
              {"the success raised", [](TCells& c) { c.At(7, "success") = "100"; }, 7, "success", TFindingKind::Edited},
@@ -278,8 +282,8 @@ TEST(RecordCheck, EveryEditIsFoundAtItsRowAndColumn)
               TFindingKind::Edited},
              {"the all-right flag set", [](TCells& c) { c.At(2, "all right") = "1"; }, 2, "all right",
               TFindingKind::Edited},
-             {"a typed text changed", [](TCells& c) { c.At(2, "typed XL") = RightText(c, 2, "XL", {}); }, 2,
-              "typed XL", TFindingKind::Edited},
+             {"a typed text changed", [](TCells& c) { c.At(2, "typed XL") = RightText(c, 2, "XL", {}); }, 2, "typed XL",
+              TFindingKind::Edited},
              {"a given value changed", [](TCells& c) { c.At(1, "VS") = Raised(c.At(1, "VS")) + "0"; }, 1, "VS",
               TFindingKind::NotOfSeed},
              {"a computed value changed", [](TCells& c) { c.At(1, "Z") = "1"; }, 1, "Z", TFindingKind::Edited},
@@ -305,8 +309,11 @@ TEST(RecordCheck, EveryEditIsFoundAtItsRowAndColumn)
                   c.At(1, "circuit") = c.At(1, "circuit") == "series RLC" ? "parallel RLC" : "series RLC";
               },
               1, "circuit", TFindingKind::Edited},
-             {"a typed text changed", [](TCells& c) { c.At(2, "typed Z") = RightText(c, 2, "Z", {",", "."}); }, 2,
-              "typed Z", TFindingKind::Edited},
+             {"a typed text changed",
+              [](TCells& c) {
+                  c.At(2, "typed Z") = RightText(c, 2, "Z", {",", "."});
+              },
+              2, "typed Z", TFindingKind::Edited},
              {"a typed text made unreadable", [](TCells& c) { c.At(1, "typed Q") = "1.5"; }, 1, "typed Q",
               TFindingKind::Edited},
              {"the number format changed", [](TCells& c) { c.At(1, "decimal separator") = "."; }, 1,
@@ -413,9 +420,8 @@ TEST(RecordCheck, SessionsAreCheckedEachInTurn)
 // separator, "format unknown", never "edited".
 TEST(RecordCheck, FirstLayoutFixturesVerify)
 {
-    for (const auto& [name, unknownRows] :
-         std::vector<std::pair<std::string, std::vector<int>>>{{"old-seeded-point.csv", {1, 2, 3, 7}},
-                                                               {"old-unseeded-comma.csv", {1, 2, 3, 6, 7}}}) {
+    for (const auto& [name, unknownRows] : std::vector<std::pair<std::string, std::vector<int>>>{
+             {"old-seeded-point.csv", {1, 2, 3, 7}}, {"old-unseeded-comma.csv", {1, 2, 3, 6, 7}}}) {
         SCOPED_TRACE(name);
         const std::string csv = DataFile(name);
         ASSERT_FALSE(csv.empty());
@@ -459,7 +465,11 @@ TEST(RecordCheck, FilesThatAreNoRecordAreRefused)
     };
     const std::vector<TCase> cases = {
         {"empty", "", TRefusalKind::Empty},
-        {"a NUL byte in the first line", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), TRefusalKind::Binary},
+        {"a NUL byte in the first line",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         TRefusalKind::Binary},
         {"not UTF-8", "\xFF\xD8\xFF\xE0 JFIF", TRefusalKind::Binary},
         {"an overlong UTF-8 form", header + "\xC0\xAF", TRefusalKind::Binary},
         {"a foreign CSV", "name,mark\r\nAnn,5\r\n", TRefusalKind::Foreign},

@@ -40,10 +40,10 @@ std::vector<Generated> SeededExercises(TCircuitType type)
 
 std::string Describe(const Generated& g)
 {
-    return std::string(g.type == ctSeries ? "series" : "parallel") + " case " +
-           std::to_string(g.givenCase) + " VS " + std::to_string(g.answers[posVS]) + " R " +
-           std::to_string(g.answers[posR]) + " L " + std::to_string(g.answers[posL]) + " C " +
-           std::to_string(g.answers[posC]) + " fr " + std::to_string(g.answers[posFr]);
+    return std::string(g.type == ctSeries ? "series" : "parallel") + " case " + std::to_string(g.givenCase) + " VS " +
+           std::to_string(g.answers[posVS]) + " R " + std::to_string(g.answers[posR]) + " L " +
+           std::to_string(g.answers[posL]) + " C " + std::to_string(g.answers[posC]) + " fr " +
+           std::to_string(g.answers[posFr]);
 }
 
 class SeededCurves : public testing::TestWithParam<TCircuitType> {
@@ -134,9 +134,8 @@ TEST_P(SeededCurves, SamplesAreSmoothAscendingAndNeverAtZero)
         for (const TCurvePoint& marked : {c.AtFr, c.AtFL, c.AtFH, c.AtExactLow, c.AtExactHigh}) {
             if (marked.f == 0)
                 continue;
-            const auto hit = std::find_if(c.Samples.begin(), c.Samples.end(), [&](const TCurvePoint& p) {
-                return p.f == marked.f && p.y == marked.y;
-            });
+            const auto hit = std::find_if(c.Samples.begin(), c.Samples.end(),
+                                          [&](const TCurvePoint& p) { return p.f == marked.f && p.y == marked.y; });
             ASSERT_NE(hit, c.Samples.end()) << Describe(g) << " misses " << marked.f << " Hz";
         }
     }
@@ -181,9 +180,7 @@ TEST_P(SeededCurves, LowQExercisesAreAmongThemInEveryCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededCurves, testing::Values(ctSeries, ctParallel),
-                         [](const auto& info) {
-                             return std::string(info.param == ctSeries ? "Series" : "Parallel");
-                         });
+                         [](const auto& info) { return std::string(info.param == ctSeries ? "Series" : "Parallel"); });
 
 // Exact points of the worked examples, worked out independently from R, L and C: the roots
 // of ωL − 1/(ωC) = ±R (series) or ωC − 1/(ωL) = ±1/R (parallel), with ω = 6.28·f.
@@ -245,7 +242,9 @@ TEST(CurveFormulas, FollowTheCapacitorOrInductorFarFromResonanceAndVanishAtZero)
     // Far below resonance the capacitor alone limits the series current, the inductor alone
     // sets the parallel impedance; far above, the inductor and the capacitor swap roles.
     const double VS = 100, R = 100, L = 0.5, C = 10, Cf = C * 1e-6;
-    struct Far { double got, want; };
+    struct Far {
+        double got, want;
+    };
     const Far rows[] = {
         {SeriesCurrent(VS, R, L, C, 1e-3), VS * 6.28 * 1e-3 * Cf},
         {SeriesCurrent(VS, R, L, C, 1e6), VS / (6.28 * 1e6 * L)},

@@ -53,26 +53,16 @@ TEST(SeededSource, TheLibraryEngineIsTheStandardOne)
 TEST(SeededSource, FirstTwentyExercisesOfASeed)
 {
     const TDrawn expected[] = {
-        {ctSeries, 2, 180, 30, 0.5, 18.0533985154416, 53},
-        {ctSeries, 3, 210, 350, 0.6260740299984624, 20, 45},
-        {ctSeries, 2, 20, 740, 0.8, 1.2227536657024094, 161},
-        {ctParallel, 1, 70, 430, 0.5, 10, 71.2123559713309},
-        {ctParallel, 2, 100, 730, 0.1, 1.397209450006487, 426},
-        {ctParallel, 3, 160, 320, 0.29104681146622735, 20, 66},
-        {ctParallel, 2, 40, 830, 0.6, 4.142730813145398, 101},
-        {ctParallel, 1, 110, 260, 0.3, 10, 91.93475624038626},
-        {ctParallel, 2, 60, 810, 1, 6.38851051018839, 63},
-        {ctSeries, 1, 100, 90, 0.3, 30, 53.07855626326964},
-        {ctSeries, 2, 130, 930, 0.7, 1.7713753529643592, 143},
-        {ctSeries, 3, 110, 190, 0.45133496288603997, 20, 53},
-        {ctParallel, 1, 20, 990, 0.2, 160, 28.149155302012243},
-        {ctParallel, 1, 130, 900, 0.3, 20, 65.0076895643094},
-        {ctSeries, 2, 140, 350, 0.4, 7.023822220204355, 95},
-        {ctParallel, 2, 170, 900, 0.4, 4.7931943695534445, 115},
-        {ctSeries, 1, 20, 380, 0.9, 10, 53.07855626326963},
-        {ctSeries, 3, 30, 40, 0.1786136814239062, 210, 26},
-        {ctParallel, 1, 30, 640, 0.2, 40, 56.298310604024486},
-        {ctParallel, 1, 20, 200, 0.1, 180, 37.53220706934966},
+        {ctSeries, 2, 180, 30, 0.5, 18.0533985154416, 53},      {ctSeries, 3, 210, 350, 0.6260740299984624, 20, 45},
+        {ctSeries, 2, 20, 740, 0.8, 1.2227536657024094, 161},   {ctParallel, 1, 70, 430, 0.5, 10, 71.2123559713309},
+        {ctParallel, 2, 100, 730, 0.1, 1.397209450006487, 426}, {ctParallel, 3, 160, 320, 0.29104681146622735, 20, 66},
+        {ctParallel, 2, 40, 830, 0.6, 4.142730813145398, 101},  {ctParallel, 1, 110, 260, 0.3, 10, 91.93475624038626},
+        {ctParallel, 2, 60, 810, 1, 6.38851051018839, 63},      {ctSeries, 1, 100, 90, 0.3, 30, 53.07855626326964},
+        {ctSeries, 2, 130, 930, 0.7, 1.7713753529643592, 143},  {ctSeries, 3, 110, 190, 0.45133496288603997, 20, 53},
+        {ctParallel, 1, 20, 990, 0.2, 160, 28.149155302012243}, {ctParallel, 1, 130, 900, 0.3, 20, 65.0076895643094},
+        {ctSeries, 2, 140, 350, 0.4, 7.023822220204355, 95},    {ctParallel, 2, 170, 900, 0.4, 4.7931943695534445, 115},
+        {ctSeries, 1, 20, 380, 0.9, 10, 53.07855626326963},     {ctSeries, 3, 30, 40, 0.1786136814239062, 210, 26},
+        {ctParallel, 1, 30, 640, 0.2, 40, 56.298310604024486},  {ctParallel, 1, 20, 200, 0.1, 180, 37.53220706934966},
     };
     TSeededSource source(20261222);
     for (std::uint64_t k = 1; k <= std::size(expected); ++k) {
@@ -94,8 +84,10 @@ TEST(SeededSource, ExerciseDependsOnNothingBeforeIt)
     const THistory histories[] = {
         {"nothing before it", {}, 0},
         {"both types", std::vector<TCircuitEnabled>(11, Both), 0},
-        {"types switched", {SeriesOnly, ParallelOnly, Both, SeriesOnly, ParallelOnly, ParallelOnly,
-                            Both, SeriesOnly, SeriesOnly, ParallelOnly, Both}, 0},
+        {"types switched",
+         {SeriesOnly, ParallelOnly, Both, SeriesOnly, ParallelOnly, ParallelOnly, Both, SeriesOnly, SeriesOnly,
+          ParallelOnly, Both},
+         0},
         {"stray draws", std::vector<TCircuitEnabled>(5, ParallelOnly), 1000},
     };
     for (const THistory& history : histories) {
@@ -154,12 +146,9 @@ TEST(DrawUniform, RedrawsOnlyTheOutputsThatWouldFavourLowResults)
     // 2^64 mod 10 = 6: outputs 0 to 5 are drawn again, 6 is the first accepted.
     // 2^64 mod 476 = 324; 2^64 mod 2 = 0: nothing is ever redrawn.
     const TCase cases[] = {
-        {10, {5, 0, 6, 99}, 6, 1},
-        {10, {UINT64_MAX}, 5, 0},
-        {476, {323, 324}, 324, 0},
-        {476, {UINT64_MAX}, static_cast<std::uint32_t>(UINT64_MAX % 476), 0},
-        {2, {0, 1}, 0, 1},
-        {1, {3, 4}, 0, 1},
+        {10, {5, 0, 6, 99}, 6, 1}, {10, {UINT64_MAX}, 5, 0},
+        {476, {323, 324}, 324, 0}, {476, {UINT64_MAX}, static_cast<std::uint32_t>(UINT64_MAX % 476), 0},
+        {2, {0, 1}, 0, 1},         {1, {3, 4}, 0, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.n);
@@ -206,9 +195,8 @@ TEST(DrawUniform, UniformOverAMillionDrawsOfEachRange)
 {
     for (const int n : Ranges) {
         std::mt19937_64 engine(ExerciseSeed(20261222, 1));
-        const double chi = ChiSquare(n, 1'000'000, [&] {
-            return static_cast<int>(DrawUniform(engine, static_cast<std::uint32_t>(n)));
-        });
+        const double chi = ChiSquare(
+            n, 1'000'000, [&] { return static_cast<int>(DrawUniform(engine, static_cast<std::uint32_t>(n))); });
         EXPECT_LT(chi, ChiSquareBound(n - 1)) << "range " << n;
     }
 }

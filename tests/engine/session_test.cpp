@@ -33,9 +33,18 @@ void Reach(TSession& s, TFrom from)
     case TFrom::Start: break;
     case TFrom::StartViewOn: s.SetView(true); break;
     case TFrom::Check: pose(); break;
-    case TFrom::View: pose(); s.SetView(true); break;
-    case TFrom::Next: pose(); s.Press(); break;
-    case TFrom::NextViewOn: s.SetView(true); pose(); break;
+    case TFrom::View:
+        pose();
+        s.SetView(true);
+        break;
+    case TFrom::Next:
+        pose();
+        s.Press();
+        break;
+    case TFrom::NextViewOn:
+        s.SetView(true);
+        pose();
+        break;
     }
 }
 
@@ -133,9 +142,9 @@ TEST(Session, StateTable)
             const TCycleState before = s.cycleState();
             const int numberBefore = s.onScreen().Number;
             const TChanges changes = Apply(s, row.event);
-            SCOPED_TRACE(testing::Message() << "from " << static_cast<int>(row.from) << " ("
-                                            << Name(before) << "), event "
-                                            << static_cast<int>(row.event) << (seeded ? ", seeded" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << "from " << static_cast<int>(row.from) << " (" << Name(before) << "), event "
+                         << static_cast<int>(row.event) << (seeded ? ", seeded" : ""));
             EXPECT_EQ(s.cycleState(), row.to) << Name(s.cycleState());
             EXPECT_EQ(changes.StateChanged, before != row.to && row.event != TEvent::PressNoneEnabled);
             EXPECT_EQ(changes.InvalidSettings, row.event == TEvent::PressNoneEnabled);

@@ -326,7 +326,8 @@ TInterval Root(const TInterval& a, int digits)
 class TLineReader {
 public:
     TLineReader(std::string_view text, std::string_view separator, int rootDigits)
-        : text_(text), separator_(separator), rootDigits_(rootDigits) {}
+        : text_(text), separator_(separator), rootDigits_(rootDigits)
+    {}
 
     TInterval Whole()
     {
@@ -359,8 +360,8 @@ private:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     [[noreturn]] void Fail(const char* what) const
     {
-        throw std::runtime_error(std::string(what) + " at " + std::to_string(pos_) + " in \"" +
-                                 std::string(text_) + "\"");
+        throw std::runtime_error(std::string(what) + " at " + std::to_string(pos_) + " in \"" + std::string(text_) +
+                                 "\"");
     }
     void Blanks()
     {
@@ -511,8 +512,8 @@ TLineCheck CheckLine(const std::string& numbers, const std::string& result, cons
         }
         if (Compare(v.High, shown - half) <= 0 || Compare(v.Low, shown + half) >= 0) {
             check.Landing = TLanding::Outside;
-            check.Tie = Compare(v.Low, v.High) == 0 &&
-                        (Compare(v.Low, shown - half) == 0 || Compare(v.Low, shown + half) == 0);
+            check.Tie =
+                Compare(v.Low, v.High) == 0 && (Compare(v.Low, shown - half) == 0 || Compare(v.Low, shown + half) == 0);
             break;
         }
     }
@@ -549,14 +550,10 @@ struct TFixedLine {
 void PrintTo(const TFixedLine& c, std::ostream* os) { *os << c.name; }
 
 const TFixedLine FixedLines[] = {
-    {"VL_search_capped", ctSeries, 2, {.VS = 50, .R = 240, .L = 0.2, .fr = 261}, posVIL,
-     "0.2083333333 × 327.816"},
-    {"BW_search_capped", ctParallel, 2, {.VS = 100, .R = 80, .L = 0.1, .fr = 250}, posBW,
-     "250 / 0.5095541401"},
-    {"fH_exact_half", ctSeries, 1, {.VS = 100, .R = 120, .L = 0.9, .C = 40}, posFH,
-     "21.2314 × 0.5 + 26.5393"},
-    {"VL_exact_half", ctSeries, 1, {.VS = 50, .R = 210, .L = 0.9, .C = 40}, posVIL,
-     "0.2381 × 150"},
+    {"VL_search_capped", ctSeries, 2, {.VS = 50, .R = 240, .L = 0.2, .fr = 261}, posVIL, "0.2083333333 × 327.816"},
+    {"BW_search_capped", ctParallel, 2, {.VS = 100, .R = 80, .L = 0.1, .fr = 250}, posBW, "250 / 0.5095541401"},
+    {"fH_exact_half", ctSeries, 1, {.VS = 100, .R = 120, .L = 0.9, .C = 40}, posFH, "21.2314 × 0.5 + 26.5393"},
+    {"VL_exact_half", ctSeries, 1, {.VS = 50, .R = 210, .L = 0.9, .C = 40}, posVIL, "0.2381 × 150"},
 };
 
 class FixedLine : public testing::TestWithParam<TFixedLine> {};
@@ -575,8 +572,7 @@ TEST_P(FixedLine, NowWorksOutByHandInBothFormats)
         EXPECT_NE(numbers, std::string(c.before) + " =");
     }
     // The line as it read then indeed misses.
-    EXPECT_EQ(CheckLine(std::string(c.before) + " =", FormatValue(step.Result, 2), Point).Landing,
-              TLanding::Outside);
+    EXPECT_EQ(CheckLine(std::string(c.before) + " =", FormatValue(step.Result, 2), Point).Landing, TLanding::Outside);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FixedLine, testing::ValuesIn(FixedLines),
@@ -588,7 +584,8 @@ TEST(ByHand, CapacitanceScaledOnce)
     const TSolution s = SolveExercise(ctSeries, 1, Computed(ctSeries, 1, {.VS = 100, .R = 100, .L = 0.5, .C = 10}));
     EXPECT_EQ(NumbersText(StepAt(s, posFr), Point), "1 / (√(0.5 × (10 × 10⁻⁶)) × 6.28) =");
     EXPECT_EQ(NumbersText(StepAt(s, posXC), Comma), "1 / (6,28 × 71,2124 × (10 × 10⁻⁶)) =");
-    const TSolution c2 = SolveExercise(ctParallel, 2, Computed(ctParallel, 2, {.VS = 120, .R = 500, .L = 0.3, .fr = 200}));
+    const TSolution c2 =
+        SolveExercise(ctParallel, 2, Computed(ctParallel, 2, {.VS = 120, .R = 500, .L = 0.3, .fr = 200}));
     EXPECT_EQ(NumbersText(StepAt(c2, posC), Point), "1 / (200² × 4 × 9.8596 × 0.3) × 10⁶ =");
     for (const TSolutionStep& step : c2.Steps)
         EXPECT_EQ(NumbersText(step, Point).find("µF"), std::string::npos);
@@ -643,12 +640,12 @@ TEST(ByHand, EveryLineOfDrawnExercises)
                 ++approximate;
                 ties += check.Tie;
                 ASSERT_EQ(check.Landing, TLanding::Outside)
-                    << "exercise " << n + 1 << ": " << QuantitySymbol(step.Position, ex.CircuitType)
-                    << " = " << numbers << " " << result;
+                    << "exercise " << n + 1 << ": " << QuantitySymbol(step.Position, ex.CircuitType) << " = " << numbers
+                    << " " << result;
             } else {
                 ASSERT_EQ(check.Landing, TLanding::Within)
-                    << "exercise " << n + 1 << ": " << QuantitySymbol(step.Position, ex.CircuitType)
-                    << " = " << numbers << " " << result;
+                    << "exercise " << n + 1 << ": " << QuantitySymbol(step.Position, ex.CircuitType) << " = " << numbers
+                    << " " << result;
             }
             if (step.Shortest)
                 ++shortest;

@@ -22,7 +22,7 @@ struct SolvedCase {
     const char* name;
     TCircuitType type;
     TGivenCase givenCase;
-    TValues in;         // VS, R and the two given values
+    TValues in;          // VS, R and the two given values
     bool worked = false; // one of the teacher's worked examples, checked by hand
     // The one line of a worked example whose operands need five decimals: four would show
     // L = 0.1014 and give XL = 31.84 for 31.85.
@@ -56,9 +56,8 @@ std::vector<double> OperandValues(const TSolutionStep& step)
 
 // The quantities each step computes with, per circuit type; the unknown's step by case.
 const std::map<TPosition, std::vector<TPosition>> SharedOperands = {
-    {posI, {posVS, posR}},   {posXL, {posFr, posL}}, {posXC, {posFr, posC}},
-    {posZ, {posVS, posI}},   {posBW, {posFr, posQ}}, {posFL, {posFr, posBW}},
-    {posFH, {posBW, posFr}},
+    {posI, {posVS, posR}},  {posXL, {posFr, posL}},  {posXC, {posFr, posC}},  {posZ, {posVS, posI}},
+    {posBW, {posFr, posQ}}, {posFL, {posFr, posBW}}, {posFH, {posBW, posFr}},
 };
 const std::map<TPosition, std::vector<TPosition>> SeriesOperands = {
     {posVIL, {posI, posXL}}, {posVIC, {posI, posXC}}, {posQ, {posXL, posR}}};
@@ -75,15 +74,13 @@ TEST_P(Solutions, EveryStepGivesTheAnswerItWasJudgedWithInBothFormats)
     const TAnswers answers = Computed(c);
     const TSolution s = SolveExercise(c.type, c.givenCase, answers);
     const TPosition unknown = UnknownOperands[c.givenCase].first;
-    const std::vector<TPosition> order = {unknown, posI,   posXL, posXC, posZ, posVIL,
-                                          posVIC,  posQ,   posBW, posFL, posFH};
+    const std::vector<TPosition> order = {unknown, posI, posXL, posXC, posZ, posVIL, posVIC, posQ, posBW, posFL, posFH};
     ASSERT_EQ(s.Steps.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const TSolutionStep& step = s.Steps[i];
         EXPECT_EQ(step.Position, order[i]);
         // Bit for bit: the formula is the computation, operation by operation.
-        EXPECT_EQ(Evaluate(step, OperandValues(step)), answers[step.Position])
-            << FormulaText(step, c.type);
+        EXPECT_EQ(Evaluate(step, OperandValues(step)), answers[step.Position]) << FormulaText(step, c.type);
         for (const TNumberFormat& fmt : {Point, Comma})
             EXPECT_EQ(FormatValue(step.Result, 2, fmt), FormatValue(answers[step.Position], 2, fmt));
     }
@@ -98,9 +95,8 @@ TEST_P(Solutions, EachStepComputesWithTheValuesThatStepUses)
     const TAnswers answers = Computed(c);
     const TSolution s = SolveExercise(c.type, c.givenCase, answers);
     // Farads as the computation holds them: in case 2 the computed ones, else converted.
-    const double farads = c.givenCase == 2
-                              ? 1 / ((((answers[posFr] * answers[posFr]) * 4) * 9.8596) * answers[posL])
-                              : answers[posC] * 1e-6;
+    const double farads = c.givenCase == 2 ? 1 / ((((answers[posFr] * answers[posFr]) * 4) * 9.8596) * answers[posL])
+                                           : answers[posC] * 1e-6;
     for (const TSolutionStep& step : s.Steps) {
         std::vector<TPosition> want;
         if (step.Position == UnknownOperands[c.givenCase].first)
@@ -130,8 +126,7 @@ TEST_P(Solutions, EveryLineRecomputesFromItsShownOperands)
         EXPECT_EQ(FormatValue(Evaluate(step, ShownOperands(step)), 2), FormatValue(step.Result, 2))
             << FormulaText(step, c.type);
         if (c.worked) {
-            EXPECT_EQ(step.Decimals, step.Position == c.fiveDecimals ? 5 : 4)
-                << FormulaText(step, c.type);
+            EXPECT_EQ(step.Decimals, step.Position == c.fiveDecimals ? 5 : 4) << FormulaText(step, c.type);
         }
     }
 }
@@ -150,11 +145,10 @@ TEST(SolutionFormulas, ReadAsTheComputationWritesThem)
         return out;
     };
     const std::vector<std::string> series = texts(ctSeries, 1);
-    EXPECT_EQ(series, (std::vector<std::string>{
-                          "fr = 1 / (√(L × (C × 10⁻⁶)) × 6.28)", "I = VS / R",
-                          "XL = 6.28 × fr × L", "XC = 1 / (6.28 × fr × (C × 10⁻⁶))",
-                          "Z = VS / I", "VL = I × XL", "VC = I × XC", "Q = XL / R",
-                          "BW = fr / Q", "fL = fr − BW × 0.5", "fH = BW × 0.5 + fr"}));
+    EXPECT_EQ(series,
+              (std::vector<std::string>{"fr = 1 / (√(L × (C × 10⁻⁶)) × 6.28)", "I = VS / R", "XL = 6.28 × fr × L",
+                                        "XC = 1 / (6.28 × fr × (C × 10⁻⁶))", "Z = VS / I", "VL = I × XL", "VC = I × XC",
+                                        "Q = XL / R", "BW = fr / Q", "fL = fr − BW × 0.5", "fH = BW × 0.5 + fr"}));
     const std::vector<std::string> parallel = texts(ctParallel, 1);
     EXPECT_EQ(std::vector(parallel.begin() + 5, parallel.begin() + 8),
               (std::vector<std::string>{"IL = VS / XL", "IC = VS / XC", "Q = R / XL"}));
@@ -169,9 +163,7 @@ TEST(SolutionFormulas, NumbersInTheUsersFormat)
     Calculate(ctSeries, 1, v);
     const TSolution s = SolveExercise(ctSeries, 1, AnswersFromValues(v));
     auto numbers = [](const TNumberFormat& fmt) {
-        return [fmt](const TOperand& o) {
-            return FormatValue(o.Shown, 4, fmt) + (o.InFarads ? " × 10⁻⁶" : "");
-        };
+        return [fmt](const TOperand& o) { return FormatValue(o.Shown, 4, fmt) + (o.InFarads ? " × 10⁻⁶" : ""); };
     };
     EXPECT_EQ(RenderFormula(s.Steps[0], numbers(Comma), Comma), "1 / (√(0,5 × (10 × 10⁻⁶)) × 6,28)");
     EXPECT_EQ(RenderFormula(s.Steps[2], numbers(Point), Point), "6.28 × 71.2124 × 0.5");
@@ -195,8 +187,7 @@ TEST(SolutionFormulas, ReproduceEveryDrawnExercise)
             ASSERT_EQ(Evaluate(step, OperandValues(step)), answers[step.Position])
                 << ex.Title << " case " << ex.GivenCase << ": " << FormulaText(step, ex.CircuitType);
             // Rounded by hand: an exact half may go either way.
-            ASSERT_NEAR(Evaluate(step, ShownOperands(step)) * 100, std::nearbyint(step.Result * 100),
-                        0.5 + 1e-9)
+            ASSERT_NEAR(Evaluate(step, ShownOperands(step)) * 100, std::nearbyint(step.Result * 100), 0.5 + 1e-9)
                 << ex.Title << " case " << ex.GivenCase << ": " << FormulaText(step, ex.CircuitType);
             ++decimals[step.Decimals];
         }

@@ -160,11 +160,11 @@ private slots:
             TypeAllAnswers(*window);
         window->btStart->click();
         const QString description = Accessible(window->imEval, QAccessible::Description);
-        QCOMPARE(description, right ? QStringLiteral("All answers right")
-                                    : QStringLiteral("Some answers wrong"));
+        QCOMPARE(description, right ? QStringLiteral("All answers right") : QStringLiteral("Some answers wrong"));
         // Each box says how it stands.
         QCOMPARE(Accessible(window->edXL, QAccessible::Description),
-                 right ? QStringLiteral("Right") : QStringLiteral("Wrong: you typed nothing; the right value is shown"));
+                 right ? QStringLiteral("Right")
+                       : QStringLiteral("Wrong: you typed nothing; the right value is shown"));
         QCOMPARE(Accessible(window->edVS, QAccessible::Description), QStringLiteral("Given"));
         window->mTestNew->trigger();
         QVERIFY(Accessible(window->imEval, QAccessible::Description).isEmpty());

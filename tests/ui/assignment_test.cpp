@@ -200,10 +200,14 @@ void TAssignmentTest::aBadCodeIsRefusedInTheDialog_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("typo") << "42AXA-XAMVJ" << "The assignment code is mistyped: a character is wrong or two are swapped.";
-    QTest::newRow("swap") << "42AXA-XAMHV" << "The assignment code is mistyped: a character is wrong or two are swapped.";
-    QTest::newRow("short") << "42AXA-XAMV" << "An assignment code has 10 characters; this one has 9.";
-    QTest::newRow("empty") << "" << "Type the assignment code.";
+    QTest::newRow("typo") << "42AXA-XAMVJ"
+                          << "The assignment code is mistyped: a character is wrong or two are swapped.";
+    QTest::newRow("swap") << "42AXA-XAMHV"
+                          << "The assignment code is mistyped: a character is wrong or two are swapped.";
+    QTest::newRow("short") << "42AXA-XAMV"
+                           << "An assignment code has 10 characters; this one has 9.";
+    QTest::newRow("empty") << ""
+                           << "Type the assignment code.";
     QTest::newRow("look-alike")
         << "42AXA-XAMV0"
         << "\"0\" (group 2, character 5) is not used in assignment codes: they leave out 0, O, 1, I and L, which look alike.";

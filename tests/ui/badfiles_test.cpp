@@ -48,8 +48,18 @@ private slots:
 namespace {
 
 enum TDamage {
-    Missing, Empty, Truncated, Garbage, WrongType, Directory, NamedPipe, CharDevice, Socket,
-    HugeHeader, OutOfMemory, Contents
+    Missing,
+    Empty,
+    Truncated,
+    Garbage,
+    WrongType,
+    Directory,
+    NamedPipe,
+    CharDevice,
+    Socket,
+    HugeHeader,
+    OutOfMemory,
+    Contents
 };
 
 QByteArray Encoded(const char* format, QSize size = {200, 100})
@@ -114,11 +124,8 @@ void Damage(const TWorkingDir& dir, const QString& name, TDamage damage, const Q
     const bool jpeg = name.endsWith(QLatin1String(".jpg"));
     const QByteArray path = QFile::encodeName(dir.path(name));
     switch (damage) {
-    case Missing:
-        break;
-    case Empty:
-        dir.writeBytes(name, {});
-        break;
+    case Missing: break;
+    case Empty: dir.writeBytes(name, {}); break;
     case Truncated: {
         const QByteArray whole = Encoded(jpeg ? "JPG" : "PNG");
         dir.writeBytes(name, whole.left(whole.size() * 3 / 4));
@@ -132,28 +139,16 @@ void Damage(const TWorkingDir& dir, const QString& name, TDamage damage, const Q
         dir.writeBytes(name, bytes);
         break;
     }
-    case WrongType:
-        dir.writeBytes(name, Encoded(jpeg ? "PNG" : "JPG"));
-        break;
-    case Directory:
-        QVERIFY(QDir(dir.path({})).mkdir(name));
-        break;
-    case HugeHeader:
-        dir.writeBytes(name, HugeHeaderPicture(jpeg));
-        break;
+    case WrongType: dir.writeBytes(name, Encoded(jpeg ? "PNG" : "JPG")); break;
+    case Directory: QVERIFY(QDir(dir.path({})).mkdir(name)); break;
+    case HugeHeader: dir.writeBytes(name, HugeHeaderPicture(jpeg)); break;
     case OutOfMemory: // the file is fine; the memory is not
         dir.writeBytes(name, Encoded(jpeg ? "JPG" : "PNG"));
         break;
-    case Contents:
-        dir.writeBytes(name, contents);
-        break;
+    case Contents: dir.writeBytes(name, contents); break;
 #ifdef Q_OS_UNIX
-    case NamedPipe:
-        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        break;
-    case CharDevice:
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.path(name)));
-        break;
+    case NamedPipe: QCOMPARE(::mkfifo(path.constData(), 0600), 0); break;
+    case CharDevice: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.path(name))); break;
     case Socket: {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -167,8 +162,7 @@ void Damage(const TWorkingDir& dir, const QString& name, TDamage damage, const Q
         break;
     }
 #else
-    default:
-        QSKIP("no named pipes, devices or sockets here");
+    default: QSKIP("no named pipes, devices or sockets here");
 #endif
     }
 }
@@ -252,8 +246,7 @@ const TDamageRow DamageRows[] = {
     {"wrong type", WrongType, false, nullptr},
     {"directory", Directory, false, "Unable to open file \"%1\": file to open is a directory"},
     {"named pipe", NamedPipe, false, "Unable to open file \"%1\": not a regular file (a named pipe)"},
-    {"link to /dev/zero", CharDevice, false,
-     "Unable to open file \"%1\": not a regular file (a character device)"},
+    {"link to /dev/zero", CharDevice, false, "Unable to open file \"%1\": not a regular file (a character device)"},
     {"socket", Socket, false, "Unable to open file \"%1\": not a regular file (a socket)"},
     {"header of 65500 x 65500", HugeHeader, false,
      "Unable to read picture \"%1\": the picture is too large (65500 \u00D7 65500 pixels)"},
@@ -263,9 +256,8 @@ const TDamageRow DamageRows[] = {
 void AddDamageRows(const char* name)
 {
     for (const TDamageRow& row : DamageRows) {
-        QTest::addRow("%s %s", name, row.tag)
-            << QString::fromLatin1(name) << int(row.damage) << row.mayShow
-            << (row.message ? QString::fromUtf8(row.message) : QString());
+        QTest::addRow("%s %s", name, row.tag) << QString::fromLatin1(name) << int(row.damage) << row.mayShow
+                                              << (row.message ? QString::fromUtf8(row.message) : QString());
     }
 }
 
@@ -410,19 +402,17 @@ void BadFilesTest::helpFile_data()
     QTest::newRow("UTF-32 with mark") << int(Contents) << QByteArray("\xFF\xFE\0\0h\0\0\0i\0\0\0", 12)
                                       << QStringLiteral("hi") << none;
 
-    QTest::newRow("one byte over 1 MiB")
-        << int(Contents) << oneByteOver << none
-        << QStringLiteral("Unable to open file \"%1\": the file is larger than 1 MiB");
+    QTest::newRow("one byte over 1 MiB") << int(Contents) << oneByteOver << none
+                                         << QStringLiteral("Unable to open file \"%1\": the file is larger than 1 MiB");
     QTest::newRow("missing") << int(Missing) << QByteArray() << none
                              << QStringLiteral("Unable to open file \"%1\": No such file or directory");
     QTest::newRow("directory") << int(Directory) << QByteArray() << none
                                << QStringLiteral("Unable to open file \"%1\": file to open is a directory");
-    QTest::newRow("named pipe")
-        << int(NamedPipe) << QByteArray() << none
-        << QStringLiteral("Unable to open file \"%1\": not a regular file (a named pipe)");
-    QTest::newRow("link to /dev/zero")
-        << int(CharDevice) << QByteArray() << none
-        << QStringLiteral("Unable to open file \"%1\": not a regular file (a character device)");
+    QTest::newRow("named pipe") << int(NamedPipe) << QByteArray() << none
+                                << QStringLiteral("Unable to open file \"%1\": not a regular file (a named pipe)");
+    QTest::newRow("link to /dev/zero") << int(CharDevice) << QByteArray() << none
+                                       << QStringLiteral(
+                                              "Unable to open file \"%1\": not a regular file (a character device)");
     QTest::newRow("socket") << int(Socket) << QByteArray() << none
                             << QStringLiteral("Unable to open file \"%1\": not a regular file (a socket)");
     QTest::newRow("out of memory") << int(OutOfMemory) << QByteArray("Help.\n") << none
@@ -546,7 +536,9 @@ void BadFilesTest::pictureLimitAgreesWithQt()
         QVERIFY2(!fits, e.what());
         QCOMPARE(QString::fromStdString(e.what()),
                  QStringLiteral("Unable to read picture \"%1\": the picture is too large (%2 \u00D7 %3 pixels)")
-                     .arg(name).arg(size.width()).arg(size.height()));
+                     .arg(name)
+                     .arg(size.width())
+                     .arg(size.height()));
     }
 }
 

@@ -151,7 +151,8 @@ private slots:
         };
         const int asked = Students * Exercises;
         for (const TCase& c : {TCase{0, 40 + 2, asked + 2, 6}, TCase{1, 40, asked, 6}}) {
-            const int at = c.choice == 0 ? 0 : window.cbQuantityAssignment->findData(Code(ClassBookTest::ClassAssignment));
+            const int at =
+                c.choice == 0 ? 0 : window.cbQuantityAssignment->findData(Code(ClassBookTest::ClassAssignment));
             QVERIFY(at >= 0);
             window.cbQuantityAssignment->setCurrentIndex(at);
             QCOMPARE(quantities->rowCount(), 13);
@@ -183,7 +184,8 @@ private slots:
 
         // Per exercise: right for those without fL wrong, and without Q wrong in 2.
         QCOMPARE(window.cbExerciseAssignment->count(), 2);
-        window.cbExerciseAssignment->setCurrentIndex(window.cbExerciseAssignment->findText(Code(ClassBookTest::ClassAssignment)));
+        window.cbExerciseAssignment->setCurrentIndex(
+            window.cbExerciseAssignment->findText(Code(ClassBookTest::ClassAssignment)));
         const QAbstractItemModel* exercises = window.tvExercises->model();
         const int expected[Exercises] = {20, 20 - 4, 20, 20};
         QCOMPARE(exercises->rowCount(), Exercises);
@@ -225,7 +227,8 @@ private slots:
         QCOMPARE(window.lwRefused->count(), 1);
         const QString line = window.lwRefused->item(0)->text();
         QVERIFY2(line.startsWith(QLatin1String("marks.csv: ")) && line.size() > 15, qPrintable(line));
-        QVERIFY2(window.laStatus->text().contains(QLatin1String("Files refused: 1.")), qPrintable(window.laStatus->text()));
+        QVERIFY2(window.laStatus->text().contains(QLatin1String("Files refused: 1.")),
+                 qPrintable(window.laStatus->text()));
     }
 
     // Each view written by Export as the record writes CSV: quoted texts, a decimal point
@@ -272,7 +275,8 @@ private slots:
         ClassBookChoosers().Csv = [&](QWidget*, const QString&) { return dir->path(); };
         window.btExport->click();
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
-        QVERIFY2(dialogs.shown[0].text.contains(QLatin1String("could not be exported")), qPrintable(dialogs.shown[0].text));
+        QVERIFY2(dialogs.shown[0].text.contains(QLatin1String("could not be exported")),
+                 qPrintable(dialogs.shown[0].text));
     }
 
     // Another program writing to the book: the import says so after the short wait and
@@ -333,7 +337,8 @@ private slots:
         TfClassBook next;
         QCOMPARE(next.book()->path(), chosen);
         Settings::SetClassBookPath(QString());
-        QVERIFY(ClassBook::TBook::DefaultPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        QVERIFY(ClassBook::TBook::DefaultPath().startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     }
 
     // Another language while the window is open: its words, the tables' headers, the
@@ -347,9 +352,11 @@ private slots:
         const auto restore = qScopeGuard([] { SetLanguage(QStringLiteral("en")); });
         QCOMPARE(window.windowTitle(), QStringLiteral("Suivi de classe"));
         QCOMPARE(window.tvStudents->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Élève"));
-        QVERIFY2(window.laStatus->text().startsWith(QStringLiteral("Fichiers importés\u00a0: 2")), qPrintable(window.laStatus->text()));
+        QVERIFY2(window.laStatus->text().startsWith(QStringLiteral("Fichiers importés\u00a0: 2")),
+                 qPrintable(window.laStatus->text()));
         QCOMPARE(window.cbQuantityAssignment->itemText(0), QStringLiteral("Tous les devoirs"));
-        QVERIFY2(window.chart()->headline().startsWith(QStringLiteral("fL faux dans ")), qPrintable(window.chart()->headline()));
+        QVERIFY2(window.chart()->headline().startsWith(QStringLiteral("fL faux dans ")),
+                 qPrintable(window.chart()->headline()));
         QCOMPARE(Cell(window.tvStudents->model(), 0, 7), QStringLiteral("50\u00a0%"));
         QCOMPARE(window.laBook->text(), QDir::toNativeSeparators(bookPath()));
         QVERIFY(dialogs.shown.empty());

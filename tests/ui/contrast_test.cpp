@@ -130,7 +130,8 @@ private:
                     QVERIFY2(sample.ratio >= MinimumContrast, qPrintable(paletteName + ": " + what));
             }
             if (!qEnvironmentVariableIsEmpty("QUORVEL_SHOTS") && round == 1) {
-                const QString file = qEnvironmentVariable("QUORVEL_SHOTS") + QStringLiteral("/checked-%1-grey.png").arg(paletteName);
+                const QString file =
+                    qEnvironmentVariable("QUORVEL_SHOTS") + QStringLiteral("/checked-%1-grey.png").arg(paletteName);
                 window->grab().toImage().convertToFormat(QImage::Format_Grayscale8).save(file);
             }
         }

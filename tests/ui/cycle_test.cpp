@@ -48,10 +48,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    QString text(double value) const
-    {
-        return QString::fromStdString(rlc::FormatValue(value, 2, format));
-    }
+    QString text(double value) const { return QString::fromStdString(rlc::FormatValue(value, 2, format)); }
     QLineEdit* field(int i) const { return window->findChild<QLineEdit*>(FieldNames().at(i - 1)); }
     // Some platforms put an accelerator mark into every button caption ("&Start"); with
     // marking on, the test does so after every change, and captions are read without it.
@@ -145,21 +142,40 @@ private slots:
             for (const char* from : {"Start", "Check", "View", "Next"})
                 QTest::addRow("%s%s, press, no type enabled", m, from)
                     << marked << from << "press" << (QByteArray(from) == "View") << false << "dialog" << from;
-            QTest::addRow("%sStart, press, View off", m) << marked << "Start" << "press" << false << true << "posed" << "Check";
-            QTest::addRow("%sNext, press, View off", m) << marked << "Next" << "press" << false << true << "posed" << "Check";
-            QTest::addRow("%sStart, press, View on", m) << marked << "Start" << "press" << true << true << "posedViewed" << "Next";
-            QTest::addRow("%sNext, press, View on", m) << marked << "Next" << "press" << true << true << "posedViewed" << "Next";
-            QTest::addRow("%sView, press", m) << marked << "View" << "press" << true << true << "viewed" << "Next";
-            QTest::addRow("%sCheck, press", m) << marked << "Check" << "press" << false << true << "judged" << "Next";
+            QTest::addRow("%sStart, press, View off", m) << marked << "Start"
+                                                         << "press" << false << true << "posed"
+                                                         << "Check";
+            QTest::addRow("%sNext, press, View off", m) << marked << "Next"
+                                                        << "press" << false << true << "posed"
+                                                        << "Check";
+            QTest::addRow("%sStart, press, View on", m) << marked << "Start"
+                                                        << "press" << true << true << "posedViewed"
+                                                        << "Next";
+            QTest::addRow("%sNext, press, View on", m) << marked << "Next"
+                                                       << "press" << true << true << "posedViewed"
+                                                       << "Next";
+            QTest::addRow("%sView, press", m) << marked << "View"
+                                              << "press" << true << true << "viewed"
+                                              << "Next";
+            QTest::addRow("%sCheck, press", m) << marked << "Check"
+                                               << "press" << false << true << "judged"
+                                               << "Next";
             for (const char* from : {"Start", "Check", "View", "Next"})
                 QTest::addRow("%s%s, Test > New", m, from)
-                    << marked << from << "new" << (QByteArray(from) == "View") << true << "reset" << "Start";
-            QTest::addRow("%sCheck, View turned on", m) << marked << "Check" << "view" << false << true << "scoreEmptied" << "View";
+                    << marked << from << "new" << (QByteArray(from) == "View") << true << "reset"
+                    << "Start";
+            QTest::addRow("%sCheck, View turned on", m) << marked << "Check"
+                                                        << "view" << false << true << "scoreEmptied"
+                                                        << "View";
             for (const char* from : {"Start", "Next"})
-                QTest::addRow("%s%s, View turned on", m, from) << marked << from << "view" << false << true << "scoreEmptied" << from;
-            QTest::addRow("%sView, View turned off", m) << marked << "View" << "view" << true << true << "none" << "Next";
+                QTest::addRow("%s%s, View turned on", m, from)
+                    << marked << from << "view" << false << true << "scoreEmptied" << from;
+            QTest::addRow("%sView, View turned off", m) << marked << "View"
+                                                        << "view" << true << true << "none"
+                                                        << "Next";
             for (const char* from : {"Start", "Next"})
-                QTest::addRow("%s%s, View turned off", m, from) << marked << from << "view" << true << true << "none" << from;
+                QTest::addRow("%s%s, View turned off", m, from)
+                    << marked << from << "view" << true << true << "none" << from;
             for (const char* from : {"Start", "Check", "View", "Next"})
                 QTest::addRow("%s%s, Circuits > Series RLC", m, from)
                     << marked << from << "circuit" << (QByteArray(from) == "View") << true << "toggled" << from;
@@ -217,8 +233,7 @@ private slots:
         QCOMPARE(caption(), to);
         if (marked)
             QVERIFY(window->btStart->text().startsWith('&'));
-        const TCycleState states[] = {TCycleState::Start, TCycleState::Check, TCycleState::View,
-                                      TCycleState::Next};
+        const TCycleState states[] = {TCycleState::Start, TCycleState::Check, TCycleState::View, TCycleState::Next};
         const QStringList names{"Start", "Check", "View", "Next"};
         QCOMPARE(window->cycleState(), states[names.indexOf(to)]);
 
@@ -282,9 +297,12 @@ private slots:
         QTest::addColumn<int>("givenCase");
         QTest::addColumn<QString>("toFind");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("1: L and C given") << 1 << "edF" << "edXL";
-        QTest::newRow("2: L and fr given") << 2 << "edC" << "edC";
-        QTest::newRow("3: C and fr given") << 3 << "edL" << "edL";
+        QTest::newRow("1: L and C given") << 1 << "edF"
+                                          << "edXL";
+        QTest::newRow("2: L and fr given") << 2 << "edC"
+                                           << "edC";
+        QTest::newRow("3: C and fr given") << 3 << "edL"
+                                           << "edL";
     }
 
     void givenValueCases()
@@ -511,9 +529,8 @@ private slots:
             typeAnswers();
         press();
         QCOMPARE(dialogs.shown.size(), size_t(1));
-        QCOMPARE(dialogs.shown[0].text,
-                 QStringLiteral("Unable to open file \"%1\": No such file or directory")
-                     .arg(right ? "correct.png" : "false.png"));
+        QCOMPARE(dialogs.shown[0].text, QStringLiteral("Unable to open file \"%1\": No such file or directory")
+                                            .arg(right ? "correct.png" : "false.png"));
         QCOMPARE(window->edCorrect->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(window->edSuccess->text(), right ? QStringLiteral("100%") : QStringLiteral("0%"));
         QCOMPARE(BoxColor(window->edSuccess), right ? clLime : clRed);
@@ -631,18 +648,22 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("where");
-        QTest::newRow("letters in XL") << int(rlc::posXL) << "abc" << "\"abc\" is an invalid float"
+        QTest::newRow("letters in XL") << int(rlc::posXL) << "abc"
+                                       << "\"abc\" is an invalid float"
                                        << "In the box XL, inductive reactance.";
-        QTest::newRow("too large for fH") << int(rlc::posFH) << "1e307" << "Floating point overflow"
+        QTest::newRow("too large for fH") << int(rlc::posFH) << "1e307"
+                                          << "Floating point overflow"
                                           << "In the box fH, upper cut-off frequency.";
-        QTest::newRow("inf in Q") << int(rlc::posQ) << "inf" << "Invalid floating point operation"
+        QTest::newRow("inf in Q") << int(rlc::posQ) << "inf"
+                                  << "Invalid floating point operation"
                                   << "In the box Q, quality factor.";
         QTest::newRow("a NUL, shown as its picture")
             << int(rlc::posXL) << QStringLiteral("12") + QChar(0) + QStringLiteral("3")
-            << "\"12\u24003\" is an invalid float" << "In the box XL, inductive reactance.";
-        QTest::newRow("a tab, shown as its picture")
-            << int(rlc::posVIC) << "1\t2" << "\"1\u24092\" is an invalid float"
-            << "In the box VC, capacitor voltage.";
+            << "\"12\u24003\" is an invalid float"
+            << "In the box XL, inductive reactance.";
+        QTest::newRow("a tab, shown as its picture") << int(rlc::posVIC) << "1\t2"
+                                                     << "\"1\u24092\" is an invalid float"
+                                                     << "In the box VC, capacitor voltage.";
     }
 
     void badEntryNamesItsBox()

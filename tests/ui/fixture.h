@@ -22,8 +22,8 @@
 // The names of the quantity boxes in field order.
 inline QStringList FieldNames()
 {
-    return {"edVS", "edR", "edL", "edC", "edXL", "edXC", "edZ", "edF",
-            "edI", "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
+    return {"edVS", "edR", "edL",  "edC",  "edXL", "edXC",  "edZ",  "edF",
+            "edI",  "edQ", "edBW", "edFL", "edFH", "edVIL", "edVIC"};
 }
 
 // The quantity boxes of a main window in field order.
@@ -58,15 +58,13 @@ struct TShownBox {
 
 inline TShownBox Describe(const QMessageBox& box)
 {
-    return {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.textFormat(),
-            box.informativeText()};
+    return {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.textFormat(), box.informativeText()};
 }
 
 // Answers every modal box with `answer` instead of waiting for a user.
 class TDialogRecorder {
 public:
-    explicit TDialogRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : previous_(DialogRunner())
+    explicit TDialogRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok) : previous_(DialogRunner())
     {
         DialogRunner() = [this, answer](QMessageBox& box) {
             shown.push_back(Describe(box));

@@ -38,11 +38,26 @@ std::vector<double> Grid(rlc::TPosition pos)
 {
     std::vector<double> values;
     switch (pos) {
-    case rlc::posVS: for (int k = 1; k <= 22; ++k) values.push_back(k * 10); break;
-    case rlc::posR: for (int k = 1; k <= 100; ++k) values.push_back(k * 10); break;
-    case rlc::posL: for (int k = 1; k <= 10; ++k) values.push_back(k / 10.0); break;
-    case rlc::posC: for (int k = 1; k <= 47; ++k) values.push_back(k * 10); break;
-    default: for (int k = 25; k <= 500; ++k) values.push_back(k); break;
+    case rlc::posVS:
+        for (int k = 1; k <= 22; ++k)
+            values.push_back(k * 10);
+        break;
+    case rlc::posR:
+        for (int k = 1; k <= 100; ++k)
+            values.push_back(k * 10);
+        break;
+    case rlc::posL:
+        for (int k = 1; k <= 10; ++k)
+            values.push_back(k / 10.0);
+        break;
+    case rlc::posC:
+        for (int k = 1; k <= 47; ++k)
+            values.push_back(k * 10);
+        break;
+    default:
+        for (int k = 25; k <= 500; ++k)
+            values.push_back(k);
+        break;
     }
     return values;
 }
@@ -74,7 +89,8 @@ private slots:
             window.btStart->click();
             const rlc::TPosition toFind = givenCase == 1 ? rlc::posFr : givenCase == 2 ? rlc::posC : rlc::posL;
             for (int i = 1; i <= rlc::PositionCount; ++i) {
-                const bool given = i <= rlc::posR || ((i == rlc::posL || i == rlc::posC || i == rlc::posFr) && i != toFind);
+                const bool given =
+                    i <= rlc::posR || ((i == rlc::posL || i == rlc::posC || i == rlc::posFr) && i != toFind);
                 QCOMPARE(unitOf(i), given ? QuantityName(i, rlc::ctSeries).Unit : QString());
                 // The text is the value alone, as the judging reads it.
                 if (given)
@@ -155,9 +171,8 @@ private slots:
         // QLineEdit keeps 2 pixels between its text and its text rectangle's edges.
         const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
         const int needed = metrics.horizontalAdvance(widest);
-        qInfo("%s: \"%s %s\" needs %d + %d px of %d, scale %g", qPrintable(box), qPrintable(widest),
-              qPrintable(unit), needed, metrics.horizontalAdvance(unit), contents.width() - 4,
-              edit->devicePixelRatioF());
+        qInfo("%s: \"%s %s\" needs %d + %d px of %d, scale %g", qPrintable(box), qPrintable(widest), qPrintable(unit),
+              needed, metrics.horizontalAdvance(unit), contents.width() - 4, edit->devicePixelRatioF());
         QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 px for %2 px").arg(room).arg(needed)));
         // The unit, unclipped, to the right of where the right-aligned text ends.
         const int textEnd = contents.right() - margins.right() - 2;

@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QScrollBar>
 #include <QtEndian>
 
 #include <initializer_list>
@@ -23,8 +23,7 @@ QByteArray Utf16(const QString& text, bool littleEndian)
     QByteArray bytes;
     for (QChar c : text) {
         const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
-                              : QByteArray{&high, 1} + QByteArray{&low, 1};
+        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1} : QByteArray{&high, 1} + QByteArray{&low, 1};
     }
     return bytes;
 }
@@ -79,8 +78,8 @@ private slots:
         QCOMPARE(help->size(), QSize(789, 505));
         const Qt::WindowFlags flags = help->windowFlags();
         QVERIFY(flags & Qt::WindowTitleHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowMaximizeButtonHint)));
         QCOMPARE(help->HelpText->geometry(), QRect(10, 10, 766, 438));
         QCOMPARE(help->HelpText->font().families().value(0), QStringLiteral("Consolas"));
         QCOMPARE(help->HelpText->font().styleHint(), QFont::Monospace);
@@ -103,41 +102,38 @@ private slots:
         QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + Utf16(t, true) << t;
         QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF") + Utf16(t, false) << t;
         QTest::newRow("empty") << QByteArray() << QString();
-        QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0h\0\0\0\x3A\x21\0\0", 12)
-                                  << QStringLiteral("h\u213A");
+        QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0h\0\0\0\x3A\x21\0\0", 12) << QStringLiteral("h\u213A");
         QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF\0\0\0h", 8) << QStringLiteral("h");
-        QTest::newRow("UTF-32BE cut off") << QByteArray("\0\0\xFE\xFF\0\0\0h\0", 9)
-                                          << QStringLiteral("h\uFFFD");
+        QTest::newRow("UTF-32BE cut off") << QByteArray("\0\0\xFE\xFF\0\0\0h\0", 9) << QStringLiteral("h\uFFFD");
         QTest::newRow("mark only") << QByteArray("\xFF\xFE") << QString();
         QTest::newRow("invalid UTF-8") << QByteArray("a\xC3(b\xFF") << QStringLiteral("a\uFFFD(b\uFFFD");
-        QTest::newRow("cut-off UTF-8 at the end") << QByteArray("ab\xE2\x9C")
-                                                 << QStringLiteral("ab\uFFFD\uFFFD");
-        QTest::newRow("odd-length UTF-16LE") << QByteArray("\xFF\xFE" "A\0B", 5) << QStringLiteral("A\uFFFD");
-        QTest::newRow("lone surrogate UTF-16BE") << QByteArray("\xFE\xFF\xD8\x00\x00\x41", 6)
-                                                 << QStringLiteral("\uFFFDA");
-        QTest::newRow("surrogate pair UTF-16LE") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6)
-                                                 << QStringLiteral("\U0001F600");
-        QTest::newRow("second mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")
-                                             << QStringLiteral("\uFEFFx");
+        QTest::newRow("cut-off UTF-8 at the end") << QByteArray("ab\xE2\x9C") << QStringLiteral("ab\uFFFD\uFFFD");
+        QTest::newRow("odd-length UTF-16LE") << QByteArray("\xFF\xFE"
+                                                           "A\0B",
+                                                           5)
+                                             << QStringLiteral("A\uFFFD");
+        QTest::newRow("lone surrogate UTF-16BE")
+            << QByteArray("\xFE\xFF\xD8\x00\x00\x41", 6) << QStringLiteral("\uFFFDA");
+        QTest::newRow("surrogate pair UTF-16LE")
+            << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << QStringLiteral("\U0001F600");
+        QTest::newRow("second mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
         const QByteArray utf32le("\xFF\xFE\0\0", 4), utf32be("\0\0\xFE\xFF", 4);
-        QTest::newRow("UTF-32LE beyond U+FFFF") << utf32le + Utf32({0x1F600, 0x10FFFF}, true)
-                                                << QStringLiteral("\U0001F600\U0010FFFF");
-        QTest::newRow("UTF-32BE above U+10FFFF") << utf32be + Utf32({0x110000, 'h', 0xFFFFFFFF, 'i'}, false)
-                                                 << QStringLiteral("\uFFFDh\uFFFDi");
-        QTest::newRow("UTF-32LE surrogate units") << utf32le + Utf32({0xD83D, 0xDE00}, true)
-                                                  << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("UTF-32LE beyond U+FFFF")
+            << utf32le + Utf32({0x1F600, 0x10FFFF}, true) << QStringLiteral("\U0001F600\U0010FFFF");
+        QTest::newRow("UTF-32BE above U+10FFFF")
+            << utf32be + Utf32({0x110000, 'h', 0xFFFFFFFF, 'i'}, false) << QStringLiteral("\uFFFDh\uFFFDi");
+        QTest::newRow("UTF-32LE surrogate units")
+            << utf32le + Utf32({0xD83D, 0xDE00}, true) << QStringLiteral("\uFFFD\uFFFD");
         QTest::newRow("UTF-32BE around the surrogates")
             << utf32be + Utf32({0xD7FF, 0xD800, 0xDFFF, 0xE000, 0xFFFE}, false)
             << QStringLiteral("\uD7FF\uFFFD\uFFFD\uE000\uFFFE");
-        QTest::newRow("UTF-32LE three bytes left") << utf32le + Utf32({'h'}, true) + QByteArray("\x01\x02\x03")
-                                                   << QStringLiteral("h\uFFFD");
-        QTest::newRow("UTF-32LE second mark is text") << utf32le + Utf32({0xFEFF}, true)
-                                                      << QStringLiteral("\uFEFF");
+        QTest::newRow("UTF-32LE three bytes left")
+            << utf32le + Utf32({'h'}, true) + QByteArray("\x01\x02\x03") << QStringLiteral("h\uFFFD");
+        QTest::newRow("UTF-32LE second mark is text") << utf32le + Utf32({0xFEFF}, true) << QStringLiteral("\uFEFF");
         QTest::newRow("UTF-16LE mark and one byte") << QByteArray("\xFF\xFEh") << QStringLiteral("\uFFFD");
         QTest::newRow("UTF-16BE mark and one byte") << QByteArray("\xFE\xFF\0", 3) << QStringLiteral("\uFFFD");
         QTest::newRow("UTF-32LE mark and one byte") << utf32le + "h" << QStringLiteral("\uFFFD");
-        QTest::newRow("UTF-32BE mark and three bytes") << utf32be + QByteArray("\0\0\0", 3)
-                                                       << QStringLiteral("\uFFFD");
+        QTest::newRow("UTF-32BE mark and three bytes") << utf32be + QByteArray("\0\0\0", 3) << QStringLiteral("\uFFFD");
     }
 
     void decodeHelpText()
@@ -212,10 +208,8 @@ private slots:
     {
         QTest::addColumn<bool>("directory");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << false
-                                 << "Unable to open file \"help.txt\": No such file or directory";
-        QTest::newRow("a directory") << true
-                                     << "Unable to open file \"help.txt\": file to open is a directory";
+        QTest::newRow("missing") << false << "Unable to open file \"help.txt\": No such file or directory";
+        QTest::newRow("a directory") << true << "Unable to open file \"help.txt\": file to open is a directory";
     }
 
     void unopenableFileLeavesAHiddenWindowHidden()

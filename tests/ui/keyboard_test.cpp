@@ -72,7 +72,7 @@ private slots:
 
     void keys_data()
     {
-        QTest::addColumn<QString>("where");  // the widget with the focus when the key goes down
+        QTest::addColumn<QString>("where"); // the widget with the focus when the key goes down
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("repeats");
@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("keypad Enter on Start") << "btStart" << int(Qt::Key_Enter) << keypad << 0 << "posed";
         QTest::newRow("Return held on Start") << "btStart" << int(Qt::Key_Return) << none << 5 << "posed";
         QTest::newRow("Space held on Start") << "btStart" << int(Qt::Key_Space) << none << 5 << "posed";
-        QTest::newRow("Ctrl+Return on Start") << "btStart" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0 << "nothing";
+        QTest::newRow("Ctrl+Return on Start")
+            << "btStart" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0 << "nothing";
         QTest::newRow("Return in a box") << "edXL" << int(Qt::Key_Return) << none << 0 << "nothing";
         QTest::newRow("Tab in the help text") << "HelpText" << int(Qt::Key_Tab) << none << 0 << "onClose";
         QTest::newRow("Escape in the help text") << "HelpText" << int(Qt::Key_Escape) << none << 0 << "helpHidden";

@@ -143,7 +143,8 @@ private:
                 continue;
             const QRect other = sibling->geometry();
             if (rect.intersects(other) && widget < sibling)
-                problems_ << QStringLiteral("%1: %2 overlaps %3").arg(where_, widget->objectName(), sibling->objectName());
+                problems_
+                    << QStringLiteral("%1: %2 overlaps %3").arg(where_, widget->objectName(), sibling->objectName());
             if (other.top() < rect.bottom() && other.bottom() > rect.top()) {
                 if (other.left() >= rect.right())
                     nearest = std::min(nearest, other.left() - rect.right() - 1);
@@ -202,8 +203,8 @@ QMap<QString, QString> CaptionsOf(const TfQuorvel& window)
 // The symbols and the labels that show a value, the same in every language.
 bool IsSymbolLabel(const QString& name)
 {
-    return (name.startsWith(QLatin1String("la")) && !name.endsWith(QLatin1Char('2'))) || name == QLatin1String("imEval") ||
-           name == QLatin1String("imCircuit");
+    return (name.startsWith(QLatin1String("la")) && !name.endsWith(QLatin1Char('2'))) ||
+           name == QLatin1String("imEval") || name == QLatin1String("imCircuit");
 }
 
 } // namespace
@@ -402,11 +403,13 @@ private slots:
             QCOMPARE(window.laVIL2->text(), QStringLiteral("Spulenstrom"));
             QCOMPARE(window.laVIL->text(), QStringLiteral("IL"));
             QCOMPARE(window.edVIC->toolTip(), QStringLiteral("Strom durch den Kondensator (A)"));
-            QVERIFY(window.solutionWindow()->windowTitle() != solutionTitle || state == QLatin1String("Start after New"));
+            QVERIFY(window.solutionWindow()->windowTitle() != solutionTitle ||
+                    state == QLatin1String("Start after New"));
         }
         QCOMPARE(window.windowTitle(), QStringLiteral("Elektronik: RLC-Kreise (Startwert 7)"));
         if (state == QLatin1String("Next checked"))
-            QVERIFY(fields[rlc::posBW]->accessibleDescription().startsWith(QStringLiteral("Falsch: Eingegeben war nichts")));
+            QVERIFY(fields[rlc::posBW]->accessibleDescription().startsWith(
+                QStringLiteral("Falsch: Eingegeben war nichts")));
 
         QVERIFY(SetLanguage(QStringLiteral("en")));
         QCOMPARE(ScreenOf(window), screen);
@@ -523,10 +526,14 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("English, point") << "en" << ".";
-        QTest::newRow("English, comma") << "en" << ",";
-        QTest::newRow("German, point") << "de" << ".";
-        QTest::newRow("German, comma") << "de" << ",";
+        QTest::newRow("English, point") << "en"
+                                        << ".";
+        QTest::newRow("English, comma") << "en"
+                                        << ",";
+        QTest::newRow("German, point") << "de"
+                                       << ".";
+        QTest::newRow("German, comma") << "de"
+                                       << ",";
     }
 
     void languageAndNumberFormat()
@@ -543,7 +550,8 @@ private slots:
         window.useRandomSource(random);
         QCOMPARE(window.Label1->text(), QStringLiteral("π = 3") + decimal + QStringLiteral("14"));
         window.btStartClick();
-        QCOMPARE(window.btStart->text(), code == QLatin1String("de") ? QStringLiteral("Prüfen") : QStringLiteral("Check"));
+        QCOMPARE(window.btStart->text(),
+                 code == QLatin1String("de") ? QStringLiteral("Prüfen") : QStringLiteral("Check"));
         TypeAllAnswers(window, format);
         window.btStartClick();
         QVERIFY(dialogs.shown.empty());
@@ -552,11 +560,14 @@ private slots:
         random.push({0, 0});
         window.btStartClick();
         TypeAllAnswers(window, format);
-        FieldsOf(window)[rlc::posQ]->setText(decimal == QLatin1String(",") ? QStringLiteral("1.5") : QStringLiteral("1,5"));
+        FieldsOf(window)[rlc::posQ]->setText(decimal == QLatin1String(",") ? QStringLiteral("1.5")
+                                                                           : QStringLiteral("1,5"));
         window.btStartClick();
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
-        QCOMPARE(dialogs.shown[0].text, code == QLatin1String("de") ? QStringLiteral("\"%1\" ist keine gültige Zahl").arg(FieldsOf(window)[rlc::posQ]->text())
-                                                                    : QStringLiteral("\"%1\" is an invalid float").arg(FieldsOf(window)[rlc::posQ]->text()));
+        QCOMPARE(dialogs.shown[0].text,
+                 code == QLatin1String("de")
+                     ? QStringLiteral("\"%1\" ist keine gültige Zahl").arg(FieldsOf(window)[rlc::posQ]->text())
+                     : QStringLiteral("\"%1\" is an invalid float").arg(FieldsOf(window)[rlc::posQ]->text()));
         // It names the box and the separator the format writes, with the number rewritten.
         const bool comma = decimal == QLatin1String(",");
         const QString rewritten = comma ? QStringLiteral("1,5") : QStringLiteral("1.5");
@@ -567,7 +578,8 @@ private slots:
                 : (comma ? QStringLiteral("This format writes decimals with a comma: %1.")
                          : QStringLiteral("This format writes decimals with a point: %1."));
         QCOMPARE(dialogs.shown[0].informative,
-                 (code == QLatin1String("de") ? QStringLiteral("Im Feld Q, Güte.") : QStringLiteral("In the box Q, quality factor.")) +
+                 (code == QLatin1String("de") ? QStringLiteral("Im Feld Q, Güte.")
+                                              : QStringLiteral("In the box Q, quality factor.")) +
                      QLatin1Char('\n') + separator.arg(rewritten));
     }
 

@@ -68,25 +68,23 @@ private slots:
 
         const int click = Qt::ClickFocus, tab = Qt::StrongFocus, none = Qt::NoFocus;
         const QColor fuchsia(0xFF, 0x00, 0xFF), dflt;
-        auto label = [&](const char* name, const char* caption, int x, int y, int px = 17,
-                         bool bold = false, bool underline = false, QColor colour = {},
-                         const char* hint = "") {
-            QTest::newRow(name) << QString::fromUtf8(caption) << QRect(x, y, -1, -1) << px << bold
-                                << underline << QString::fromUtf8(hint) << false << none << colour;
+        auto label = [&](const char* name, const char* caption, int x, int y, int px = 17, bool bold = false,
+                         bool underline = false, QColor colour = {}, const char* hint = "") {
+            QTest::newRow(name) << QString::fromUtf8(caption) << QRect(x, y, -1, -1) << px << bold << underline
+                                << QString::fromUtf8(hint) << false << none << colour;
         };
-        auto box = [&](const char* name, int x, int y, const char* hint, bool readOnly,
-                       int focus, int width = 80) {
+        auto box = [&](const char* name, int x, int y, const char* hint, bool readOnly, int focus, int width = 80) {
             QTest::newRow(name) << QString() << QRect(x, y, width, 31) << 17 << false << false
                                 << QString::fromUtf8(hint) << readOnly << focus << dflt;
         };
-        QTest::newRow("Title") << QStringLiteral("Resonance RLC circuits.") << QRect(16, 8, 500, 40)
-                               << 25 << true << false << QString() << false << none << dflt;
-        QTest::newRow("imCircuit") << QString() << QRect(16, 69, 500, 250) << 18 << false << false
-                                   << QString() << false << none << dflt;
-        QTest::newRow("imEval") << QString() << QRect(1072, 416, 31, 31) << 18 << false << false
-                                << QString() << false << none << dflt;
-        QTest::newRow("btStart") << QStringLiteral("Start") << QRect(1114, 416, 80, 31) << 18
-                                 << false << false << QString() << false << tab << dflt;
+        QTest::newRow("Title") << QStringLiteral("Resonance RLC circuits.") << QRect(16, 8, 500, 40) << 25 << true
+                               << false << QString() << false << none << dflt;
+        QTest::newRow("imCircuit") << QString() << QRect(16, 69, 500, 250) << 18 << false << false << QString() << false
+                                   << none << dflt;
+        QTest::newRow("imEval") << QString() << QRect(1072, 416, 31, 31) << 18 << false << false << QString() << false
+                                << none << dflt;
+        QTest::newRow("btStart") << QStringLiteral("Start") << QRect(1114, 416, 80, 31) << 18 << false << false
+                                 << QString() << false << tab << dflt;
         label("Label1", "π = 3.14", 544, 8, 15, true, false, fuchsia);
         label("Label4", "All results with 2 decimals", 932, 8, 15, true, false, fuchsia);
         label("Label13", "AC supply:", 544, 73);
@@ -199,8 +197,8 @@ private slots:
             if (visited.last() == QLatin1String("btStart"))
                 break;
         }
-        QCOMPARE(visited, QStringList({"edXL", "edXC", "edZ", "edF", "edI", "edVIL", "edVIC",
-                                       "edQ", "edBW", "edFL", "edFH", "btStart"}));
+        QCOMPARE(visited, QStringList({"edXL", "edXC", "edZ", "edF", "edI", "edVIL", "edVIC", "edQ", "edBW", "edFL",
+                                       "edFH", "btStart"}));
     }
 
     void menus()
@@ -217,7 +215,8 @@ private slots:
             QList<int> checks; // -1 not checkable, 0 unchecked, 1 checked
         };
         const TItem items[] = {
-            {window->mTest, {"New", "New assignment…", "Start assignment…", "Save record…", "Class book…", "Print worksheet…", "Exit"},
+            {window->mTest,
+             {"New", "New assignment…", "Start assignment…", "Save record…", "Class book…", "Print worksheet…", "Exit"},
              {-1, -1, -1, -1, -1, -1, -1}},
             {window->mCircuits, {"Series RLC", "Parallel RLC"}, {1, 1}},
             {window->mOptions, {"View exercise results", "Solution", "Language"}, {0, -1, -1}},
@@ -248,8 +247,12 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("thousands");
-        QTest::newRow("point") << "." << "π = 3.14" << ",";
-        QTest::newRow("comma") << "," << "π = 3,14" << ".";
+        QTest::newRow("point") << "."
+                               << "π = 3.14"
+                               << ",";
+        QTest::newRow("comma") << ","
+                               << "π = 3,14"
+                               << ".";
     }
 
     void piFollowsTheDecimalSeparator()
@@ -268,13 +271,12 @@ private slots:
     {
         for (auto type : {rlc::ctSeries, rlc::ctParallel}) {
             window->RelabelCircuitRows(type);
-            const auto controls = window->centralWidget()->findChildren<QWidget*>(
-                QString(), Qt::FindDirectChildrenOnly);
+            const auto controls =
+                window->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
             for (QWidget* a : controls) {
                 for (QWidget* b : controls) {
                     if (a != b && a->geometry().intersects(b->geometry()))
-                        QFAIL(qPrintable(QStringLiteral("%1 overlaps %2")
-                                             .arg(a->objectName(), b->objectName())));
+                        QFAIL(qPrintable(QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName())));
                 }
             }
         }
@@ -284,14 +286,18 @@ private slots:
     {
         QTest::addColumn<int>("circuitType");
         QTest::addColumn<QStringList>("texts"); // laVIL2, laVIC2, laVIL, laVIC, hints of edVIL, edVIC
-        QTest::newRow("parallel") << int(rlc::ctParallel)
-                                  << QStringList{"Inductor current", "Capacitor current", "IL", "IC",
-                                                 "Current through inductor (A)",
-                                                 "Current through capacitor (A)"};
-        QTest::newRow("series") << int(rlc::ctSeries)
-                                << QStringList{"Inductor voltage", "Capacitor voltage", "VL", "VC",
-                                               "Voltage across inductor (V)",
-                                               "Voltage across capacitor (V)"};
+        QTest::newRow("parallel") << int(rlc::ctParallel) << QStringList{"Inductor current",
+                                                                         "Capacitor current",
+                                                                         "IL",
+                                                                         "IC",
+                                                                         "Current through inductor (A)",
+                                                                         "Current through capacitor (A)"};
+        QTest::newRow("series") << int(rlc::ctSeries) << QStringList{"Inductor voltage",
+                                                                     "Capacitor voltage",
+                                                                     "VL",
+                                                                     "VC",
+                                                                     "Voltage across inductor (V)",
+                                                                     "Voltage across capacitor (V)"};
     }
 
     void relabelCircuitRows()
@@ -301,8 +307,8 @@ private slots:
         // From the other type, so that every text has to change.
         window->RelabelCircuitRows(circuitType == rlc::ctSeries ? rlc::ctParallel : rlc::ctSeries);
         window->RelabelCircuitRows(rlc::TCircuitType(circuitType));
-        const QStringList shown{window->laVIL2->text(), window->laVIC2->text(), window->laVIL->text(),
-                                window->laVIC->text(), window->edVIL->toolTip(), window->edVIC->toolTip()};
+        const QStringList shown{window->laVIL2->text(), window->laVIC2->text(),   window->laVIL->text(),
+                                window->laVIC->text(),  window->edVIL->toolTip(), window->edVIC->toolTip()};
         QCOMPARE(shown, texts);
         for (QLabel* label : {window->laVIL2, window->laVIC2, window->laVIL, window->laVIC})
             QCOMPARE(label->size(), label->sizeHint());
@@ -313,11 +319,13 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("thousands");
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "." << ",";
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "," << ".";
-        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << ","
-                               << QString(QChar(0x202F));
-        QTest::newRow("C") << QLocale::c() << "." << ",";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "."
+                               << ",";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << ","
+                               << ".";
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "," << QString(QChar(0x202F));
+        QTest::newRow("C") << QLocale::c() << "."
+                           << ",";
     }
 
     void numberFormatOfLocale()

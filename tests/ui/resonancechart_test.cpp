@@ -67,20 +67,31 @@ private slots:
         QTest::addColumn<QString>("exactName");
         QTest::addColumn<QStringList>("inNote");
         QTest::addColumn<QStringList>("inSummary");
-        QTest::newRow("series, point") << int(rlc::ctSeries) << "." << "Current I (A)"
-            << "exact half-power points"
-            << QStringList{"exact half-power points are at 57.05 Hz and 88.89 Hz",
-                           "shifted up by 1.76 Hz (about BW² ÷ (8·fr) = 1.78 Hz)."}
-            << QStringList{"series circuit", "current peaks at 1 A", "fr = 71.21 Hz",
-                           "fL = 55.29 Hz", "fH = 87.14 Hz", "marked with these values on the frequency axis",
-                           "labelled at 57.05 Hz and 88.89 Hz", "on the −3 dB line at 0.71 A"};
-        QTest::newRow("parallel, comma") << int(rlc::ctParallel) << "," << "Impedance |Z| (Ω)"
-            << "exact points where |Z| = R/√2"
-            << QStringList{"exact points where |Z| = R/√2 are at 63,69 Hz and 79,62 Hz",
-                           "shifted up by 0,44 Hz (about BW² ÷ (8·fr) = 0,45 Hz)."}
-            << QStringList{"parallel circuit", "impedance peaks at 1000 Ω", "fr = 71,21 Hz",
-                           "fL = 63,25 Hz", "fH = 79,17 Hz", "labelled at 63,69 Hz and 79,62 Hz",
-                           "on the −3 dB line at 707,11 Ω"};
+        QTest::newRow("series, point") << int(rlc::ctSeries) << "."
+                                       << "Current I (A)"
+                                       << "exact half-power points"
+                                       << QStringList{"exact half-power points are at 57.05 Hz and 88.89 Hz",
+                                                      "shifted up by 1.76 Hz (about BW² ÷ (8·fr) = 1.78 Hz)."}
+                                       << QStringList{"series circuit",
+                                                      "current peaks at 1 A",
+                                                      "fr = 71.21 Hz",
+                                                      "fL = 55.29 Hz",
+                                                      "fH = 87.14 Hz",
+                                                      "marked with these values on the frequency axis",
+                                                      "labelled at 57.05 Hz and 88.89 Hz",
+                                                      "on the −3 dB line at 0.71 A"};
+        QTest::newRow("parallel, comma") << int(rlc::ctParallel) << ","
+                                         << "Impedance |Z| (Ω)"
+                                         << "exact points where |Z| = R/√2"
+                                         << QStringList{"exact points where |Z| = R/√2 are at 63,69 Hz and 79,62 Hz",
+                                                        "shifted up by 0,44 Hz (about BW² ÷ (8·fr) = 0,45 Hz)."}
+                                         << QStringList{"parallel circuit",
+                                                        "impedance peaks at 1000 Ω",
+                                                        "fr = 71,21 Hz",
+                                                        "fL = 63,25 Hz",
+                                                        "fH = 79,17 Hz",
+                                                        "labelled at 63,69 Hz and 79,62 Hz",
+                                                        "on the −3 dB line at 707,11 Ω"};
     }
 
     void drawsTheEnginesNumbers()
@@ -120,8 +131,8 @@ private slots:
         auto* exact = SeriesNamed<QScatterSeries>(c, "exact");
         QVERIFY(exact);
         QCOMPARE(exact->name(), exactName);
-        QCOMPARE(exact->points(), (QList<QPointF>{{curve.ExactLow, curve.AtExactLow.y},
-                                                  {curve.ExactHigh, curve.AtExactHigh.y}}));
+        QCOMPARE(exact->points(),
+                 (QList<QPointF>{{curve.ExactLow, curve.AtExactLow.y}, {curve.ExactHigh, curve.AtExactHigh.y}}));
 
         QAbstractAxis* x = AxisAt(c, Qt::AlignBottom);
         QAbstractAxis* y = AxisAt(c, Qt::AlignLeft);
@@ -153,7 +164,8 @@ private slots:
         QCOMPARE(levelLabel->at(0).y(), curve.HalfPower);
         // The exact points labelled with their values, as FormatValue writes them.
         const auto hz = [&](double f) { return QString::fromStdString(rlc::FormatValue(f, 2, format)) + " Hz"; };
-        for (auto [name, point] : {std::pair{"exactLowLabel", curve.AtExactLow}, std::pair{"exactHighLabel", curve.AtExactHigh}}) {
+        for (auto [name, point] :
+             {std::pair{"exactLowLabel", curve.AtExactLow}, std::pair{"exactHighLabel", curve.AtExactHigh}}) {
             auto* label = SeriesNamed<QScatterSeries>(c, name);
             QVERIFY(label && label->pointLabelsVisible());
             QCOMPARE(label->at(0), QPointF(point.f, point.y));

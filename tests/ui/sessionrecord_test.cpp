@@ -104,8 +104,8 @@ private slots:
         press();
         QCOMPARE(dialogs.shown.size(), size_t(1));
         QCOMPARE(record().Rows().size(), size_t(1));
-        type(rlc::posQ, QStringLiteral("+") +
-                            QString::fromStdString(rlc::FormatValue(window->answers()[rlc::posQ], 2)));
+        type(rlc::posQ,
+             QStringLiteral("+") + QString::fromStdString(rlc::FormatValue(window->answers()[rlc::posQ], 2)));
         press();
         // 3: posed with View on; 4: posed with View off, then viewed.
         window->mOptionsView->trigger();
@@ -122,31 +122,36 @@ private slots:
         const QByteArray free = ",\"\",\"\"\r\n";
         const QByteArray expected =
             QByteArray(R"("sequence","time","outcome","circuit","case","seed","exercise",)"
-            R"("VS","R","L","C","XL","XC","Z","fr","I","Q","BW","fL","fH","VL or IL","VC or IC",)"
-            R"("typed L","typed C","typed XL","typed XC","typed Z","typed fr","typed I","typed Q",)"
-            R"("typed BW","typed fL","typed fH","typed VL or IL","typed VC or IC",)"
-            R"("right L","right C","right XL","right XC","right Z","right fr","right I","right Q",)"
-            R"("right BW","right fL","right fH","right VL or IL","right VC or IC",)"
-            R"("all right","questions","correct","success","schema","session","decimal separator",)"
-            R"("group separator","version","right values","student","assignment")" "\r\n") +
+                       R"("VS","R","L","C","XL","XC","Z","fr","I","Q","BW","fL","fH","VL or IL","VC or IC",)"
+                       R"("typed L","typed C","typed XL","typed XC","typed Z","typed fr","typed I","typed Q",)"
+                       R"("typed BW","typed fL","typed fH","typed VL or IL","typed VC or IC",)"
+                       R"("right L","right C","right XL","right XC","right Z","right fr","right I","right Q",)"
+                       R"("right BW","right fL","right fH","right VL or IL","right VC or IC",)"
+                       R"("all right","questions","correct","success","schema","session","decimal separator",)"
+                       R"("group separator","version","right values","student","assignment")"
+                       "\r\n") +
             R"(1,"2027-03-28T01:30:00+01:00","judged","series RLC",2,20261222,1,180,30,0.5,)"
             R"(18.0533985154416,166.42000000000002,166.42,30,53,6,5.5473333333333334,9.554140127388536,)"
             R"(48.22292993630573,57.77707006369427,998.5200000000001,998.52,"0.5","18.05","166.42",)"
             R"("166.42","30","53","6","5.55","9.55","48.22","57.78","998.52","998.52",1,1,1,1,1,1,1,1,)"
-            R"(1,1,1,1,1,1,1,1,100)" + tail + "11" + free +
+            R"(1,1,1,1,1,1,1,1,100)" +
+            tail + "11" + free +
             R"(2,"2027-03-28T01:50:00+01:00","judged","series RLC",3,20261222,2,210,350,)"
             R"(0.6260740299984624,20,176.9285208775655,176.92852087756546,350,45,0.6,)"
             R"(0.5055100596501871,89.01899999999998,0.4905000000000115,89.50949999999999,)"
             R"(106.1571125265393,106.15711252653928,"0.63","20","1","176.93","","45","0.6","+0.51",)"
-            R"("-.5","0.49","89.51","106.16","106.16",1,1,0,1,0,1,1,1,0,1,1,1,1,0,2,1,50)" + tail + "8" + free +
+            R"("-.5","0.49","89.51","106.16","106.16",1,1,0,1,0,1,1,1,0,1,1,1,1,0,2,1,50)" +
+            tail + "8" + free +
             R"(3,"2027-03-28T03:10:00+02:00","viewed","series RLC",2,20261222,3,20,740,0.8,)"
             R"(1.2227536657024094,808.864,808.864,740,161,0.02702702702702703,1.0930594594594596,)"
             R"(147.29299363057322,87.35350318471339,234.6464968152866,21.86118918918919,)"
-            R"(21.86118918918919,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" + tail + free +
+            R"(21.86118918918919,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" +
+            tail + free +
             R"(4,"2027-03-28T03:30:00+02:00","viewed","parallel RLC",1,20261222,4,70,430,0.5,10,)"
             R"(223.60679774997902,223.60679774997894,429.99999999999994,71.2123559713309,)"
             R"(0.16279069767441862,1.9230184606498186,37.031550881350924,52.69658053065543,)"
-            R"(89.72813141200635,0.31304951684997046,0.3130495168499706,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" + tail + free;
+            R"(89.72813141200635,0.31304951684997046,0.3130495168499706,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,)" +
+            tail + free;
         QCOMPARE(window->sessionRecord().csv(), expected);
         QCOMPARE(dialogs.shown.size(), size_t(1));
 
@@ -389,8 +394,7 @@ private slots:
         window->mTestNew->trigger();
         const QList<QByteArray> old = ReadAll(journal).split('\n');
         QCOMPARE(old.size(), 4); // header, two rows, and nothing after the last line end
-        QVERIFY2(old[2].contains(",\"left\",") && old[2].contains("\"0.5\"") &&
-                     old[2].contains("\"session-2\""),
+        QVERIFY2(old[2].contains(",\"left\",") && old[2].contains("\"0.5\"") && old[2].contains("\"session-2\""),
                  old[2].constData());
         QVERIFY(record().Rows().empty());
 

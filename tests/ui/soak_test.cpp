@@ -27,14 +27,10 @@ const rlc::TNumberFormat Comma{",", "."};
 QString TextFor(std::mt19937& rnd, double answer)
 {
     switch (std::uniform_int_distribution<int>(0, 19)(rnd)) {
-    case 0:
-        return QString();                          // empty: wrong
-    case 1:
-        return QStringLiteral("4.5");              // a point under a comma format: error
-    case 2:
-        return QStringLiteral("%1").arg(std::uniform_int_distribution<int>(-50, 2000)(rnd));
-    default:
-        return QString::fromStdString(rlc::FormatValue(answer, 2, Comma));
+    case 0: return QString();             // empty: wrong
+    case 1: return QStringLiteral("4.5"); // a point under a comma format: error
+    case 2: return QStringLiteral("%1").arg(std::uniform_int_distribution<int>(-50, 2000)(rnd));
+    default: return QString::fromStdString(rlc::FormatValue(answer, 2, Comma));
     }
 }
 
@@ -99,8 +95,8 @@ void SoakTest::tenThousandCycles()
             QVERIFY(match.captured(1).toInt() <= 100);
         }
     }
-    qInfo("%d judged (%d fully right), %d entry errors, %d views, %d Test > New, %lld ms",
-          judged, allRight, errors, viewed, news, static_cast<long long>(timer.elapsed()));
+    qInfo("%d judged (%d fully right), %d entry errors, %d views, %d Test > New, %lld ms", judged, allRight, errors,
+          viewed, news, static_cast<long long>(timer.elapsed()));
     QVERIFY(allRight > 0);
     QVERIFY(errors > 0);
 }

@@ -44,12 +44,10 @@ void VerifyDrawn(TResonanceChart* chart, const rlc::TExerciseOnScreen& ex)
     QCOMPARE(line->points().back(), QPointF(want.Samples.back().f, want.Samples.back().y));
     QCOMPARE(band->upperSeries()->at(0).x(), ex.Answers[rlc::posFL]);
     QCOMPARE(band->upperSeries()->points().back().x(), ex.Answers[rlc::posFH]);
-    QCOMPARE(band->lowerSeries()->points(),
-             (QList<QPointF>{{ex.Answers[rlc::posFL], 0}, {ex.Answers[rlc::posFH], 0}}));
-    QCOMPARE(fr->points(), (QList<QPointF>{{ex.Answers[rlc::posFr], 0},
-                                           {ex.Answers[rlc::posFr], want.AtFr.y}}));
-    QCOMPARE(exact->points(), (QList<QPointF>{{want.ExactLow, want.AtExactLow.y},
-                                              {want.ExactHigh, want.AtExactHigh.y}}));
+    QCOMPARE(band->lowerSeries()->points(), (QList<QPointF>{{ex.Answers[rlc::posFL], 0}, {ex.Answers[rlc::posFH], 0}}));
+    QCOMPARE(fr->points(), (QList<QPointF>{{ex.Answers[rlc::posFr], 0}, {ex.Answers[rlc::posFr], want.AtFr.y}}));
+    QCOMPARE(exact->points(),
+             (QList<QPointF>{{want.ExactLow, want.AtExactLow.y}, {want.ExactHigh, want.AtExactHigh.y}}));
     // The frequency and value axes, and the judged values above the plot.
     QCOMPARE(chart->chart()->axes().size(), 3);
 }

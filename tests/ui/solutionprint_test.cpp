@@ -135,7 +135,8 @@ private slots:
         if (const QString shots = qEnvironmentVariable("QUORVEL_SHOTS"); !shots.isEmpty())
             QFile::copy(path, shots + QStringLiteral("/solution-") + CurrentLanguage() + QStringLiteral(".pdf"));
         const QString text = PdfText(path);
-        QVERIFY2(Squeezed(text).contains(Squeezed(TfSolution::headingText(window.exerciseOnScreen()))), qPrintable(text));
+        QVERIFY2(Squeezed(text).contains(Squeezed(TfSolution::headingText(window.exerciseOnScreen()))),
+                 qPrintable(text));
         QVERIFY(Squeezed(text).contains(Squeezed(solution->chart()->note())));
         verifyWindowsChart(*solution->chart()->chart(), text);
         verifyEveryRow(*solution->model(), text);

@@ -5,8 +5,8 @@
 #include "formatting.h"
 #include "judging.h"
 #include "quorvel.h"
-#include "solution.h"
 #include "resonancechart.h"
+#include "solution.h"
 #include "solutionmodel.h"
 #include "workedsolution.h"
 
@@ -95,8 +95,7 @@ private slots:
         QStringList headers;
         for (int c = 0; c < solution.model()->columnCount(); ++c)
             headers << solution.model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers, QStringList({"Quantity", "Formula", "With the numbers", "Result",
-                                       "You typed", "Verdict"}));
+        QCOMPARE(headers, QStringList({"Quantity", "Formula", "With the numbers", "Result", "You typed", "Verdict"}));
         QCOMPARE(Accessible(solution.tvSteps, QAccessible::Name), QStringLiteral("Worked solution"));
         // The area under the table holds the resonance curve.
         QCOMPARE(solution.chartArea->layout()->count(), 1);
@@ -186,20 +185,40 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");       // in the You typed column
+        QTest::addColumn<QString>("shown"); // in the You typed column
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QString>("description"); // of the box, empty: right, its hint
-        QTest::newRow("nothing") << "edXL" << "" << "" << "Wrong"
+        QTest::newRow("nothing") << "edXL"
+                                 << ""
+                                 << ""
+                                 << "Wrong"
                                  << "Wrong: you typed nothing; the right value is shown";
-        QTest::newRow("wrong") << "edXL" << "1" << "1" << "Wrong"
+        QTest::newRow("wrong") << "edXL"
+                               << "1"
+                               << "1"
+                               << "Wrong"
                                << "Wrong: you typed 1; the right value is shown";
-        QTest::newRow("blanks around") << "edQ" << " 0 " << " 0 " << "Wrong"
+        QTest::newRow("blanks around") << "edQ"
+                                       << " 0 "
+                                       << " 0 "
+                                       << "Wrong"
                                        << "Wrong: you typed  0 ; the right value is shown";
-        QTest::newRow("tab before") << "edZ" << "\t5" << "\u24095" << "Wrong"
+        QTest::newRow("tab before") << "edZ"
+                                    << "\t5"
+                                    << "\u24095"
+                                    << "Wrong"
                                     << "Wrong: you typed \u24095; the right value is shown";
         // A given row claims nothing the student typed, whatever the box holds.
-        QTest::newRow("markup in a given box") << "edVS" << "<b>1</b>&amp;" << "given" << "" << "Given";
-        QTest::newRow("answer") << "edXL" << "*" << "*" << "Right" << "Right";
+        QTest::newRow("markup in a given box") << "edVS"
+                                               << "<b>1</b>&amp;"
+                                               << "given"
+                                               << ""
+                                               << "Given";
+        QTest::newRow("answer") << "edXL"
+                                << "*"
+                                << "*"
+                                << "Right"
+                                << "Right";
     }
 
     void typedEntriesAndDescriptions()
@@ -214,9 +233,8 @@ private slots:
         QVERIFY(edit);
         const int pos = int(FieldNames().indexOf(box)) + 1;
         // "*": the answer with four decimals, right at two.
-        const QString text = typed == QStringLiteral("*")
-                                 ? QString::fromStdString(rlc::FormatValue(window->answers()[pos], 4))
-                                 : typed;
+        const QString text =
+            typed == QStringLiteral("*") ? QString::fromStdString(rlc::FormatValue(window->answers()[pos], 4)) : typed;
         if (shown == QStringLiteral("*"))
             shown = text;
         edit->setText(text);
@@ -241,8 +259,7 @@ private slots:
         QAccessibleInterface* cell = table->tableInterface()->cellAt(row, TSolutionModel::colTyped);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), text.isEmpty() && !given ? QStringLiteral("nothing") : shown);
-        QCOMPARE(table->tableInterface()->cellAt(row, TSolutionModel::colVerdict)->text(QAccessible::Name),
-                 verdict);
+        QCOMPARE(table->tableInterface()->cellAt(row, TSolutionModel::colVerdict)->text(QAccessible::Name), verdict);
     }
 
     // The window follows the program: emptied by a new exercise and by Test > New, filled by
@@ -261,8 +278,7 @@ private slots:
         pose(2, 3);
         QCOMPARE(solution->model()->rowCount(), 0);
         QCOMPARE(solution->laNote->text(), QStringLiteral("The solution appears once the exercise is checked."));
-        QCOMPARE(Accessible(solution, QAccessible::Name),
-                 QStringLiteral("Solution of exercise 2, not yet checked"));
+        QCOMPARE(Accessible(solution, QAccessible::Name), QStringLiteral("Solution of exercise 2, not yet checked"));
 
         window->mOptionsView->trigger();
         press(); // viewed
@@ -327,8 +343,8 @@ private slots:
             QVERIFY(Cell(model, row, TSolutionModel::colResult)
                         .startsWith(QString::fromStdString(rlc::FormatValue(ex.Answers[pos], 2, fmt))));
         }
-        QCOMPARE(order, QStringList({"VS", "R", "L", "C", "fr", "I", "XL", "XC", "Z", "VL", "VC",
-                                     "Q", "BW", "fL", "fH"}));
+        QCOMPARE(order,
+                 QStringList({"VS", "R", "L", "C", "fr", "I", "XL", "XC", "Z", "VL", "VC", "Q", "BW", "fL", "fH"}));
         auto row = [&](rlc::TPosition pos) { return RowOf(model, pos); };
         auto localized = [&](QString text) { return comma ? text.replace('.', ',') : text; };
         QCOMPARE(Cell(model, row(rlc::posL), TSolutionModel::colFormula), QStringLiteral("given"));

@@ -13,12 +13,12 @@
 #include "windowfit.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <QDebug>
 
 #include <memory>
 
@@ -27,10 +27,7 @@ namespace {
 QScreen& Screen() { return *QGuiApplication::primaryScreen(); }
 
 // What a panel reserved at the top and one at the bottom leave free, in logical pixels.
-QRect FreePart(const QScreen& screen, int top, int bottom)
-{
-    return screen.geometry().adjusted(0, top, 0, -bottom);
-}
+QRect FreePart(const QScreen& screen, int top, int bottom) { return screen.geometry().adjusted(0, top, 0, -bottom); }
 
 QRect FrameOf(const QWidget& window)
 {
@@ -135,17 +132,16 @@ private slots:
         const QRect desk(0, 0, 1400, 900);
         QTest::newRow("fits: unchanged") << QRect(44, 46, 1205, 481) << desk << QRect(44, 46, 1205, 481);
         QTest::newRow("off the right: moved in") << QRect(900, 46, 600, 400) << desk << QRect(800, 46, 600, 400);
-        QTest::newRow("above a top panel: moved down") << QRect(44, 10, 600, 400) << QRect(0, 32, 1400, 868)
-                                                        << QRect(44, 32, 600, 400);
-        QTest::newRow("too wide: a bar's height more") << QRect(44, 46, 1805, 720) << QRect(0, 0, 933, 600)
-                                                       << QRect(0, 0, 933, 600);
-        QTest::newRow("too wide, room below") << QRect(44, 46, 1205, 481) << QRect(0, 0, 933, 600)
-                                              << QRect(0, 46, 933, 497);
-        QTest::newRow("too tall, room beside") << QRect(10, 46, 600, 800) << QRect(0, 0, 1366, 600)
-                                               << QRect(10, 0, 616, 600);
-        QTest::newRow("on a screen left of the primary") << QRect(-100, 40, 700, 500)
-                                                         << QRect(-1280, 0, 1280, 1000)
-                                                         << QRect(-700, 40, 700, 500);
+        QTest::newRow("above a top panel: moved down")
+            << QRect(44, 10, 600, 400) << QRect(0, 32, 1400, 868) << QRect(44, 32, 600, 400);
+        QTest::newRow("too wide: a bar's height more")
+            << QRect(44, 46, 1805, 720) << QRect(0, 0, 933, 600) << QRect(0, 0, 933, 600);
+        QTest::newRow("too wide, room below")
+            << QRect(44, 46, 1205, 481) << QRect(0, 0, 933, 600) << QRect(0, 46, 933, 497);
+        QTest::newRow("too tall, room beside")
+            << QRect(10, 46, 600, 800) << QRect(0, 0, 1366, 600) << QRect(10, 0, 616, 600);
+        QTest::newRow("on a screen left of the primary")
+            << QRect(-100, 40, 700, 500) << QRect(-1280, 0, 1280, 1000) << QRect(-700, 40, 700, 500);
     }
 
     void fitFrame()
@@ -276,8 +272,8 @@ private slots:
             if (now == main.btStart)
                 break;
         }
-        QCOMPARE(visited, QStringList({"edXL", "edXC", "edZ", "edF", "edI", "edVIL", "edVIC",
-                                       "edQ", "edBW", "edFL", "edFH", "btStart"}));
+        QCOMPARE(visited, QStringList({"edXL", "edXC", "edZ", "edF", "edI", "edVIL", "edVIC", "edQ", "edBW", "edFL",
+                                       "edFH", "btStart"}));
     }
 
     // Where the stored design fits, the fitting changes nothing: same place, same size, and
@@ -436,7 +432,8 @@ private slots:
     void rememberedPlaceOnAMissingScreen()
     {
         const QRect free = Screen().availableGeometry();
-        Settings::SetWindowPlace(QStringLiteral("help"), {QStringLiteral("Screen that is gone"), {3000, 200}, {420, 260}});
+        Settings::SetWindowPlace(QStringLiteral("help"),
+                                 {QStringLiteral("Screen that is gone"), {3000, 200}, {420, 260}});
         TfHelp help;
         ShowAndWait(help);
         QCOMPARE(help.size(), QSize(420, 260));

@@ -3,8 +3,8 @@
 #include "fixture.h"
 
 #include "assignment.h"
-#include "judging.h"
 #include "assignmentdialogs.h"
+#include "judging.h"
 #include "printing.h"
 #include "worksheet.h"
 
@@ -38,8 +38,8 @@ QString CodeOf(std::uint32_t seed, int count, rlc::TAssignmentCircuits circuits)
 QProcessEnvironment NoDisplay(const QString& locale)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE",
-                             "LC_ALL", "LC_PAPER", "LC_NUMERIC", "LC_MESSAGES"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_PAPER",
+                             "LC_NUMERIC", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), locale);
     return env;
@@ -60,7 +60,8 @@ TRun RunBinary(const QStringList& arguments, const QString& locale)
         p.kill();
         p.waitForFinished();
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 QString Tool(const QString& tool, const QStringList& arguments)
@@ -193,10 +194,18 @@ private slots:
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QLocale::Territory>("territory");
-        QTest::newRow("LANG") << "" << "" << "en_US.UTF-8" << QLocale::UnitedStates;
-        QTest::newRow("LC_PAPER over LANG") << "" << "es_MX.UTF-8" << "de_DE.UTF-8" << QLocale::Mexico;
-        QTest::newRow("LC_ALL over both") << "fr_CA.UTF-8" << "de_DE" << "en_GB" << QLocale::Canada;
-        QTest::newRow("modifier") << "de_DE.UTF-8@euro" << "" << "" << QLocale::Germany;
+        QTest::newRow("LANG") << ""
+                              << ""
+                              << "en_US.UTF-8" << QLocale::UnitedStates;
+        QTest::newRow("LC_PAPER over LANG") << ""
+                                            << "es_MX.UTF-8"
+                                            << "de_DE.UTF-8" << QLocale::Mexico;
+        QTest::newRow("LC_ALL over both") << "fr_CA.UTF-8"
+                                          << "de_DE"
+                                          << "en_GB" << QLocale::Canada;
+        QTest::newRow("modifier") << "de_DE.UTF-8@euro"
+                                  << ""
+                                  << "" << QLocale::Germany;
     }
     void paperTerritoryFromEnvironment()
     {
@@ -220,10 +229,14 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("size");
-        QTest::newRow("en_US") << "en_US.UTF-8" << "612 x 792 pts (letter)";
-        QTest::newRow("es_MX") << "es_MX.UTF-8" << "612 x 792 pts (letter)";
-        QTest::newRow("de_DE") << "de_DE.UTF-8" << "(A4)";
-        QTest::newRow("en_GB") << "en_GB.UTF-8" << "(A4)";
+        QTest::newRow("en_US") << "en_US.UTF-8"
+                               << "612 x 792 pts (letter)";
+        QTest::newRow("es_MX") << "es_MX.UTF-8"
+                               << "612 x 792 pts (letter)";
+        QTest::newRow("de_DE") << "de_DE.UTF-8"
+                               << "(A4)";
+        QTest::newRow("en_GB") << "en_GB.UTF-8"
+                               << "(A4)";
     }
     void paperOfTheBinary()
     {
@@ -257,8 +270,10 @@ private slots:
                      {"both", rlc::TAssignmentCircuits::Both, 0}};
         for (const auto& c : codes) {
             const QString code = CodeOf(c.seed, 6, c.circuits);
-            QTest::addRow("%s, point", c.name) << code << "en_US.UTF-8" << ".";
-            QTest::addRow("%s, comma", c.name) << code << "de_DE.UTF-8" << ",";
+            QTest::addRow("%s, point", c.name) << code << "en_US.UTF-8"
+                                               << ".";
+            QTest::addRow("%s, comma", c.name) << code << "de_DE.UTF-8"
+                                               << ",";
         }
     }
     void sheetsOfThreeCodes()
@@ -271,7 +286,8 @@ private slots:
 
         QTemporaryDir dir;
         const QString ws = dir.filePath(QStringLiteral("sheet.pdf")), ak = dir.filePath(QStringLiteral("key.pdf"));
-        const TRun run = RunBinary({"--worksheet", ws, "--answers", ak, "--assignment", code, "--language", "en"}, locale);
+        const TRun run =
+            RunBinary({"--worksheet", ws, "--answers", ak, "--assignment", code, "--language", "en"}, locale);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QStringList sheetPages = PdfPages(ws), keyPages = PdfPages(ak);
         for (const QStringList& pages : {sheetPages, keyPages})
@@ -370,7 +386,8 @@ private slots:
         const rlc::TAssignment assignment = rlc::DecodeAssignment(code.toStdString());
         QTemporaryDir dir;
         const QString ws = dir.filePath(QStringLiteral("sheet.pdf")), ak = dir.filePath(QStringLiteral("key.pdf"));
-        const TRun run = RunBinary({"--worksheet", ws, "--answers", ak, "--assignment", code, "--language", "en"}, locale);
+        const TRun run =
+            RunBinary({"--worksheet", ws, "--answers", ak, "--assignment", code, "--language", "en"}, locale);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         for (const QString& file : {ws, ak}) {
             const QStringList pages = PdfPages(file);
@@ -468,7 +485,8 @@ private slots:
     void fromAnyFolder()
     {
         QTemporaryDir dir;
-        const QString bin = dir.filePath(QStringLiteral("root/usr/bin")), share = dir.filePath(QStringLiteral("root/usr/share/quorvel"));
+        const QString bin = dir.filePath(QStringLiteral("root/usr/bin")),
+                      share = dir.filePath(QStringLiteral("root/usr/share/quorvel"));
         const QString home = dir.filePath(QStringLiteral("home"));
         for (const QString& folder : {bin, share, home + QStringLiteral("/sheets")})
             QVERIFY(QDir().mkpath(folder));

@@ -87,8 +87,7 @@ QString MountSmallFileSystem(const QString& where, const char* size)
     if (!alone.isEmpty())
         return alone;
     const QByteArray options = QByteArray("size=") + size;
-    if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                options.constData()) != 0)
+    if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
         return QStringLiteral("mount -t tmpfs: ") + SystemReason(errno);
     return {};
 }
@@ -348,7 +347,8 @@ private slots:
             rows(2);
         }
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
-        QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("No space left on device")), qPrintable(dialogs.shown[0].text));
+        QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("No space left on device")),
+                 qPrintable(dialogs.shown[0].text));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList());
     }
@@ -367,7 +367,8 @@ private slots:
                 rows(1);
         }
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
-        QVERIFY2(dialogs.shown[0].text.contains(journal + ": " + SystemReason(EFBIG)), qPrintable(dialogs.shown[0].text));
+        QVERIFY2(dialogs.shown[0].text.contains(journal + ": " + SystemReason(EFBIG)),
+                 qPrintable(dialogs.shown[0].text));
         verifyWholeRows(journal);
         QVERIFY(QFileInfo(journal).size() <= 4096);
     }
@@ -388,7 +389,8 @@ private slots:
         const QString journal = record().journalPath().isEmpty()
                                     ? QDir(mountPoint).entryInfoList(QDir::Files).value(0).filePath()
                                     : record().journalPath();
-        QVERIFY2(dialogs.shown[0].text.contains(journal + ": No space left on device"), qPrintable(dialogs.shown[0].text));
+        QVERIFY2(dialogs.shown[0].text.contains(journal + ": No space left on device"),
+                 qPrintable(dialogs.shown[0].text));
         verifyWholeRows(journal);
 
         const QString path = mountPoint + "/record.csv";
@@ -417,8 +419,10 @@ private slots:
         record().keepJournal(mountPoint + "/quorvel");
         rows(3);
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
-        QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("No space left on device")), qPrintable(dialogs.shown[0].text));
-        QCOMPARE(QDir(mountPoint + "/quorvel").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("No space left on device")),
+                 qPrintable(dialogs.shown[0].text));
+        QCOMPARE(QDir(mountPoint + "/quorvel")
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList());
     }
 
@@ -467,24 +471,31 @@ private slots:
 
     void journalFolderFromEnvironment_data()
     {
-        QTest::addColumn<QByteArray>("xdg");  // "<unset>" for none; "@" stands for the home folder
-        QTest::addColumn<QByteArray>("home"); // the same
+        QTest::addColumn<QByteArray>("xdg");      // "<unset>" for none; "@" stands for the home folder
+        QTest::addColumn<QByteArray>("home");     // the same
         QTest::addColumn<QByteArray>("expected"); // the folder, or the start of why it is off
         QTest::addColumn<bool>("off");
         const QByteArray unset("<unset>");
-        QTest::newRow("absolute") << QByteArray("/srv/data") << QByteArray("@") << QByteArray("/srv/data/quorvel") << false;
+        QTest::newRow("absolute") << QByteArray("/srv/data") << QByteArray("@") << QByteArray("/srv/data/quorvel")
+                                  << false;
         QTest::newRow("not UTF-8") << QByteArray("/srv/d\xFF\xFEta") << QByteArray("@")
                                    << QByteArray("/srv/d\xFF\xFEta/quorvel") << false;
-        QTest::newRow("relative") << QByteArray("rel/data") << QByteArray("@") << QByteArray("@/.local/share/quorvel") << false;
-        QTest::newRow("relative dot") << QByteArray("./data") << QByteArray("@") << QByteArray("@/.local/share/quorvel") << false;
+        QTest::newRow("relative") << QByteArray("rel/data") << QByteArray("@") << QByteArray("@/.local/share/quorvel")
+                                  << false;
+        QTest::newRow("relative dot") << QByteArray("./data") << QByteArray("@") << QByteArray("@/.local/share/quorvel")
+                                      << false;
         QTest::newRow("empty") << QByteArray("") << QByteArray("@") << QByteArray("@/.local/share/quorvel") << false;
         QTest::newRow("unset") << unset << QByteArray("@") << QByteArray("@/.local/share/quorvel") << false;
         QTest::newRow("HOME unset") << unset << unset << QByteArray("HOME is not set") << true;
         QTest::newRow("HOME empty") << QByteArray("rel") << QByteArray("") << QByteArray("HOME is not set") << true;
-        QTest::newRow("HOME relative") << unset << QByteArray("home/me") << QByteArray("HOME (home/me) is not a folder") << true;
-        QTest::newRow("HOME missing") << unset << QByteArray("@/missing") << QByteArray("HOME (@/missing) is not a folder") << true;
-        QTest::newRow("HOME a file") << unset << QByteArray("@/file") << QByteArray("HOME (@/file) is not a folder") << true;
-        QTest::newRow("HOME unset, XDG set") << QByteArray("/srv/data") << unset << QByteArray("/srv/data/quorvel") << false;
+        QTest::newRow("HOME relative") << unset << QByteArray("home/me") << QByteArray("HOME (home/me) is not a folder")
+                                       << true;
+        QTest::newRow("HOME missing") << unset << QByteArray("@/missing")
+                                      << QByteArray("HOME (@/missing) is not a folder") << true;
+        QTest::newRow("HOME a file") << unset << QByteArray("@/file") << QByteArray("HOME (@/file) is not a folder")
+                                     << true;
+        QTest::newRow("HOME unset, XDG set")
+            << QByteArray("/srv/data") << unset << QByteArray("/srv/data/quorvel") << false;
     }
     void journalFolderFromEnvironment()
     {
