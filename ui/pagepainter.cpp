@@ -1,8 +1,10 @@
 #include "pagepainter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 
 #include <stdexcept>
 
@@ -78,4 +80,20 @@ void TPagePainter::pageNumber(int page, int pages)
     const double h = lineHeight(f);
     text(0, Height - h, Width, h, Qt::AlignHCenter | Qt::AlignBottom,
          QCoreApplication::translate("TPagePainter", "Page %1 of %2").arg(page).arg(pages), f);
+}
+
+QByteArray PdfDocument(const QPageLayout& layout, const QString& title,
+                       const std::function<void(QPagedPaintDevice&)>& draw)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("quorvel"));
+        writer.setTitle(title);
+        draw(writer);
+    }
+    return buffer.data();
 }

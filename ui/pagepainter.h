@@ -2,12 +2,21 @@
 // device, with the fonts and line heights of the device's own resolution.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
+class QPageLayout;
 class QPagedPaintDevice;
+
+// A whole PDF document in memory, drawn by `draw` on pages of `layout`: one resolution and
+// creator for every document the program writes.
+QByteArray PdfDocument(const QPageLayout& layout, const QString& title,
+                       const std::function<void(QPagedPaintDevice&)>& draw);
 
 class TPagePainter {
 public:

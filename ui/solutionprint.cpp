@@ -6,10 +6,8 @@
 #include "solution.h"
 #include "solutionmodel.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <vector>
@@ -220,15 +218,6 @@ void DrawSolution(const rlc::TExerciseOnScreen& exercise, const rlc::TNumberForm
 QByteArray SolutionPdf(const rlc::TExerciseOnScreen& exercise, const rlc::TNumberFormat& format,
                        const QPageLayout& layout)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(layout);
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("quorvel"));
-        writer.setTitle(TfSolution::tr("Solution of exercise %1").arg(exercise.Number));
-        DrawSolution(exercise, format, writer);
-    }
-    return buffer.data();
+    return PdfDocument(layout, TfSolution::tr("Solution of exercise %1").arg(exercise.Number),
+                       [&](QPagedPaintDevice& device) { DrawSolution(exercise, format, device); });
 }

@@ -6,9 +6,8 @@
 #include "pictures.h"
 #include "quantitynames.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <cstdlib>
@@ -311,16 +310,7 @@ void DrawSheet(const TSheet& sheet, QPagedPaintDevice& device)
 
 QByteArray SheetPdf(const TSheet& sheet, const QPageLayout& layout)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(layout);
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("quorvel"));
-        writer.setTitle(sheet.Kind == TSheetKind::Worksheet ? TSheet::tr("Worksheet %1").arg(sheet.Code)
-                                                            : TSheet::tr("Answer key %1").arg(sheet.Code));
-        DrawSheet(sheet, writer);
-    }
-    return buffer.data();
+    const QString title = sheet.Kind == TSheetKind::Worksheet ? TSheet::tr("Worksheet %1").arg(sheet.Code)
+                                                              : TSheet::tr("Answer key %1").arg(sheet.Code);
+    return PdfDocument(layout, title, [&](QPagedPaintDevice& device) { DrawSheet(sheet, device); });
 }

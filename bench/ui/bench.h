@@ -10,6 +10,20 @@
 #include <functional>
 #include <vector>
 
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The value nearest to rank q of the sorted values (q from 0 to 1).
+inline double Quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * double(values.size() - 1) + 0.5)];
+}
+
 struct TAlternating {
     double anchorMs = 0;  // median over the rounds
     double subjectMs = 0; // median over the rounds
@@ -27,11 +41,6 @@ inline TAlternating MeasureAlternating(const std::function<void()>& anchor, cons
         work();
         return double(timer.nsecsElapsed()) / 1e6;
     };
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        const std::size_t n = values.size();
-        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    };
     std::vector<double> anchorMs, subjectMs;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2) {
@@ -42,7 +51,7 @@ inline TAlternating MeasureAlternating(const std::function<void()>& anchor, cons
             anchorMs.push_back(timed(anchor));
         }
     }
-    return {median(anchorMs), median(subjectMs)};
+    return {Median(anchorMs), Median(subjectMs)};
 }
 
 // Like QTEST_MAIN, on the offscreen platform unless another one is asked for, and with an

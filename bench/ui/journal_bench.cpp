@@ -17,17 +17,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-} // namespace
-
 class JournalBench : public QObject {
     Q_OBJECT
 

@@ -54,19 +54,6 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LanguageChange; }
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(q * double(values.size() - 1) + 0.5)];
-}
-
 } // namespace
 
 class LanguageBench : public QObject {

@@ -28,19 +28,6 @@ int FromEnvironment(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
-}
-
 // One kind of press: its time per round and exercise, in µs.
 struct TPresses {
     const char* Name;

@@ -82,12 +82,6 @@ double TimedMs(const std::function<void()>& work, bool painted = false)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 } // namespace
 
 class SolutionBench : public QObject {
