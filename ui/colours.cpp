@@ -11,42 +11,81 @@
 
 namespace {
 
-TColor RoleColor(const QWidget* box, QPalette::ColorRole role)
-{
-    if (!box->palette().isBrushSet(QPalette::Active, role))
-        return clDefault;
-    return box->palette().color(QPalette::Active, role);
-}
-
 qint64 KeyOf(const TColor& color) { return color ? qint64(color->rgba()) : -1; }
 
-// A box's palette sets its background and font colour and nothing else, so that every other
-// role follows the style; one is made for each pair of colours, the first time it is asked.
-const QPalette& PaletteFor(const TColor& base, const TColor& text)
+struct TBoxColours {
+    TColor base, text;
+};
+
+// Qt resolves a widget's palette against the one it inherits at every setPalette, role by
+// role; a palette that sets every role is taken as it stands. So what Qt resolved a pair of
+// colours to the first time is kept, marked as setting every role, for each later box under
+// the same inherited palette (its cache key changes with the desktop's theme).
+struct TResolvedKey {
+    qint64 base, text, inherited;
+    auto operator<=>(const TResolvedKey&) const = default;
+};
+std::map<TResolvedKey, QPalette>& Resolved()
 {
-    static std::map<std::pair<qint64, qint64>, QPalette> palettes;
-    const auto key = std::make_pair(KeyOf(base), KeyOf(text));
-    auto found = palettes.find(key);
-    if (found == palettes.end()) {
-        QPalette palette;
-        if (base)
-            palette.setColor(QPalette::Base, *base);
-        if (text)
-            palette.setColor(QPalette::Text, *text);
-        found = palettes.emplace(key, palette).first;
+    static std::map<TResolvedKey, QPalette> palettes;
+    return palettes;
+}
+// The colours each kept palette stands for, by its cache key, since it has every role set.
+std::map<qint64, TBoxColours>& ColoursOfResolved()
+{
+    static std::map<qint64, TBoxColours> colours;
+    return colours;
+}
+
+constexpr QPalette::ResolveMask EveryRole = 0x7fffffffffffffff;
+
+TColor RoleColor(const QWidget* box, QPalette::ColorRole role)
+{
+    const QPalette& palette = box->palette();
+    if (palette.resolveMask() == EveryRole) {
+        const auto found = ColoursOfResolved().find(palette.cacheKey());
+        if (found != ColoursOfResolved().end())
+            return role == QPalette::Base ? found->second.base : found->second.text;
     }
-    return found->second;
+    if (!palette.isBrushSet(QPalette::Active, role))
+        return clDefault;
+    return palette.color(QPalette::Active, role);
+}
+
+// A box's palette sets its background and font colour and nothing else, so that every other
+// role follows the style.
+QPalette PaletteFor(const TColor& base, const TColor& text)
+{
+    QPalette palette;
+    if (base)
+        palette.setColor(QPalette::Base, *base);
+    if (text)
+        palette.setColor(QPalette::Text, *text);
+    return palette;
 }
 
 void SetRoleColor(QWidget* box, QPalette::ColorRole role, const TColor& color)
 {
-    const TColor base = RoleColor(box, QPalette::Base);
-    const TColor text = RoleColor(box, QPalette::Text);
-    const TColor wantedBase = role == QPalette::Base ? color : base;
-    const TColor wantedText = role == QPalette::Text ? color : text;
-    if (wantedBase == base && wantedText == text)
+    const TBoxColours now{RoleColor(box, QPalette::Base), RoleColor(box, QPalette::Text)};
+    TBoxColours wanted = now;
+    (role == QPalette::Base ? wanted.base : wanted.text) = color;
+    if (!wanted.base && !wanted.text) {
+        if (now.base || now.text)
+            box->setPalette(QPalette());
         return;
-    box->setPalette(PaletteFor(wantedBase, wantedText));
+    }
+    const QWidget* parent = box->parentWidget();
+    const TResolvedKey key{KeyOf(wanted.base), KeyOf(wanted.text), parent ? parent->palette().cacheKey() : 0};
+    auto found = Resolved().find(key);
+    if (found == Resolved().end()) {
+        box->setPalette(PaletteFor(wanted.base, wanted.text));
+        QPalette whole = box->palette();
+        whole.setResolveMask(EveryRole);
+        found = Resolved().emplace(key, whole).first;
+        ColoursOfResolved()[whole.cacheKey()] = wanted;
+    }
+    if (!box->palette().isCopyOf(found->second))
+        box->setPalette(found->second);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "solution.h"
 #include "spokentexts.h"
 #include "unitmargin.h"
+#include "valueunderline.h"
 #include "windowfit.h"
 
 #include <QCloseEvent>
@@ -533,11 +534,7 @@ void TfQuorvel::ShowBoxes()
         SetFontColor(box, corrected ? ReadableText(clRed, box->palette().color(QPalette::Base)) : TextOnFill(fill));
         // The red is not the only sign: the value is underlined, which takes no width, and a
         // screen reader says so.
-        if (box->font().underline() != corrected) {
-            QFont font = box->font();
-            font.setUnderline(corrected);
-            box->setFont(font);
-        }
+        SetValueUnderlined(box, corrected);
         const QString description = BoxDescription(Session, i);
         if (box->accessibleDescription() != description)
             box->setAccessibleDescription(description);

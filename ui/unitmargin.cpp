@@ -11,9 +11,9 @@ const char* const LabelName = "laMarginUnit";
 // QLineEdit keeps this many pixels between its text and the edge of its text rectangle.
 constexpr int TextInset = 2;
 
-// The rectangle QLineEdit lays its text out in, before its text margins, from the option it
-// paints itself with.
-QRect ContentsRect(QLineEdit* box)
+} // namespace
+
+QRect LineEditContentsRect(QLineEdit* box)
 {
     QStyleOptionFrame option;
     option.initFrom(box);
@@ -26,8 +26,6 @@ QRect ContentsRect(QLineEdit* box)
     option.features = QStyleOptionFrame::None;
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
 }
-
-} // namespace
 
 QLabel* MarginUnitLabel(const QLineEdit* box)
 {
@@ -63,7 +61,7 @@ void SetMarginUnit(QLineEdit* box, const QString& unit)
     label->setText(unit);
     const QFontMetrics metrics(box->font());
     const int width = metrics.horizontalAdvance(unit);
-    const QRect contents = ContentsRect(box);
+    const QRect contents = LineEditContentsRect(box);
     // A space's width between the value and its unit, as the Solution table writes them.
     box->setTextMargins(0, 0, width + metrics.horizontalAdvance(QLatin1Char(' ')), 0);
     label->setGeometry(contents.right() + 1 - TextInset - width, contents.top(), width, contents.height());

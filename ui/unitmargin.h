@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <QRect>
+
 class QLabel;
 class QLineEdit;
 
@@ -11,3 +13,6 @@ class QLineEdit;
 void SetMarginUnit(QLineEdit* box, const QString& unit);
 // The label that draws it; null while the box has never shown a unit.
 QLabel* MarginUnitLabel(const QLineEdit* box);
+// The rectangle QLineEdit lays its text out in, before its text margins, from the option it
+// paints itself with.
+QRect LineEditContentsRect(QLineEdit* box);

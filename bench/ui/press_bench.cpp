@@ -31,6 +31,14 @@ const char* NameOf(TPress press)
     return "";
 }
 
+// QUORVEL_BENCH_ROUNDS overrides the number of rounds, e.g. for a longer profile.
+int Rounds(int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS", &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
 } // namespace
 
 class PressBench : public QObject {
@@ -142,14 +150,14 @@ void PressBench::press_data()
         QTest::newRow(NameOf(p)) << int(p);
 }
 
-// One press, prepared untimed; the median of 101 presses is reported as Qt Test's
+// One press, prepared untimed; the median of 101 presses (or QUORVEL_BENCH_ROUNDS) is reported as Qt Test's
 // benchmark result (QBENCHMARK itself would time the preparation too).
 void PressBench::press()
 {
     QFETCH(int, press);
     const auto p = static_cast<TPress>(press);
     std::vector<double> ns;
-    for (int i = 0; i < 101; ++i)
+    for (int i = 0; i < Rounds(101); ++i)
         ns.push_back(timedNs(p));
     if (p == TPress::CheckAllRight)
         QVERIFY(window_->exerciseOnScreen().AllRight);
@@ -158,12 +166,13 @@ void PressBench::press()
     QTest::setBenchmarkResult(Median(ns), QTest::WalltimeNanoseconds);
 }
 
-// The figures to watch: each press over the anchor, medians of alternating rounds.
+// The figures to watch: each press over the anchor, medians of 201 alternating rounds (or QUORVEL_BENCH_ROUNDS).
 void PressBench::ratio()
 {
     for (TPress p : {TPress::CheckAllRight, TPress::CheckAllWrong, TPress::Next}) {
-        std::vector<double> subject, anchor;
-        for (int round = 0; round < 201; ++round) {
+        std::vector<double> subject, anchor, ratios;
+        const int rounds = Rounds(201);
+        for (int round = 0; round < rounds; ++round) {
             if (round % 2) {
                 anchor.push_back(timedNs(TPress::SetText));
                 subject.push_back(timedNs(p));
@@ -171,9 +180,11 @@ void PressBench::ratio()
                 subject.push_back(timedNs(p));
                 anchor.push_back(timedNs(TPress::SetText));
             }
+            ratios.push_back(subject.back() / anchor.back());
         }
         const double s = Median(subject), a = Median(anchor);
-        qInfo("%-17s %8.1f us, 15 setText %6.1f us, ratio %.2f", NameOf(p), s / 1000, a / 1000, s / a);
+        qInfo("%-17s %8.1f us, 15 setText %6.1f us, ratio %.2f (rounds' ratios q1 %.2f, q3 %.2f; %d rounds)", NameOf(p),
+              s / 1000, a / 1000, s / a, Quantile(ratios, 0.25), Quantile(ratios, 0.75), rounds);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "colours.h"
 #include "quorvel.h"
+#include "valueunderline.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -168,8 +169,8 @@ private slots:
         window->btStart->click();
         QCOMPARE(FontColor(window->edXL), clRed);
         QCOMPARE(FontColor(window->edSuccess), clDefault);
-        QVERIFY(window->edXL->font().underline());
-        QVERIFY(!window->edVS->font().underline());
+        QVERIFY(IsValueUnderlined(window->edXL));
+        QVERIFY(!IsValueUnderlined(window->edVS));
     }
 
     // The dark palette arrives while the program runs, as when a desktop changes its theme.
