@@ -12,7 +12,7 @@ QUORVEL_TEST_PACKAGES=(
   qt6-translations-l10n hunspell hunspell-de-de hunspell-nl hunspell-fr hunspell-es libqt6sql6-sqlite
   xvfb xauth xdotool imagemagick x11-utils fonts-liberation2
   binutils-mingw-w64-x86-64 desktop-file-utils librsvg2-bin python3
-  libx11-dev openbox at-spi2-core python3-pyatspi dbus-x11
+  libx11-dev libxdamage-dev openbox at-spi2-core python3-pyatspi dbus-x11
   dpkg-dev file lintian appstream man-db debhelper devscripts
   poppler-utils
 )

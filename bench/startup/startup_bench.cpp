@@ -1,11 +1,15 @@
 // Start-up time and peak memory of the program against the anchor window.
 //
 // Starts its own Xvfb and window manager, then the program and its two anchors in turn (a
-// bare window, and the program's .ui through uic with no behaviour), each pinned to one core. The time runs from just before the program's exec to the
-// MapNotify of its window (the frame the window manager put it in), which the X server
-// reports on the root window; the selection is made before the program starts, so no map
-// can be missed. Peak RSS is VmHWM at that moment. Prints medians and ratios.
+// bare window, and the program's .ui through uic with no behaviour), each pinned to one
+// core. The time runs from just before the program's exec to the MapNotify of its window
+// (the frame the window manager put it in), which the X server reports on the root window;
+// the selection is made before the program starts, so no map can be missed. Peak RSS is
+// VmHWM at that moment. A second time runs on to the first paint in the window: the first
+// damage the X server reports for it (Qt gives its windows no background, so the server
+// paints nothing there itself). Prints medians and ratios.
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -164,6 +168,9 @@ bool NextEvent(Display* dpy, XEvent& ev, double deadline)
     return true;
 }
 
+// A window may be gone by the time it is asked about; nothing else goes wrong here.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 class Session {
 public:
     explicit Session(const Options& o) : options_(o)
@@ -188,6 +195,10 @@ public:
             Fail("cannot open display " + displayName_);
         dpy_ = display_.get();
         root_ = DefaultRootWindow(dpy_);
+        XSetErrorHandler(IgnoreXError);
+        int damageError = 0;
+        if (!XDamageQueryExtension(dpy_, &damageEvent_, &damageError))
+            Fail("the X server has no DAMAGE extension");
 
         // The window manager announces itself by a property on the root window.
         XSelectInput(dpy_, root_, PropertyChangeMask);
@@ -214,16 +225,31 @@ public:
     }
 
     struct Sample {
-        double seconds;
+        double seconds;      // to the map
+        double paintSeconds; // to the first paint
         long peakKiB;
     };
 
-    // One start of binary up to the map of its first managed window.
+    // One start of binary up to the map of its first managed window, and on to the first
+    // paint in it.
     Sample Run(const std::string& binary, const std::string& dataHome)
     {
         XSync(dpy_, True); // nothing left over from the previous run
         std::set<Window> created;
         std::map<Window, Window> clientOfFrame;
+        std::map<Window, Damage> damages;
+        struct TDamageDestroyer {
+            Display* dpy;
+            std::map<Window, Damage>& damages;
+            ~TDamageDestroyer()
+            {
+                for (const auto& [window, damage] : damages)
+                    XDamageDestroy(dpy, damage);
+                XSync(dpy, True);
+            }
+        } destroyer{dpy_, damages};
+        Window mapped = 0; // the client whose map was seen
+        Sample sample{};
         const double start = Now();
         const pid_t pid = Start({binary}, options_.appCpu, options_.dataDir, displayName_, -1, dataHome);
         const double deadline = start + 30;
@@ -239,24 +265,31 @@ public:
                          ")");
                 if (Now() >= deadline) {
                     Stop(pid);
-                    Fail(binary + " mapped no window within 30 s");
+                    Fail(binary + (mapped ? " painted nothing in its window" : " mapped no window") + " within 30 s");
                 }
                 continue;
             }
             if (ev.type == CreateNotify && !ev.xcreatewindow.override_redirect) {
+                // Watched for damage from its creation on, long before it can be painted.
                 created.insert(ev.xcreatewindow.window);
+                damages[ev.xcreatewindow.window] = XDamageCreate(dpy_, ev.xcreatewindow.window, XDamageReportNonEmpty);
             } else if (ev.type == ReparentNotify && created.count(ev.xreparent.window)) {
                 clientOfFrame[ev.xreparent.parent] = ev.xreparent.window;
-            } else if (ev.type == MapNotify && ev.xmap.event == root_ && !ev.xmap.override_redirect &&
+            } else if (!mapped && ev.type == MapNotify && ev.xmap.event == root_ && !ev.xmap.override_redirect &&
                        (clientOfFrame.count(ev.xmap.window) ||
                         (created.count(ev.xmap.window) && IsClient(ev.xmap.window)))) {
-                const Sample sample{Now() - start, PeakRssKiB(pid)};
+                sample.seconds = Now() - start;
+                sample.peakKiB = PeakRssKiB(pid);
+                const auto frame = clientOfFrame.find(ev.xmap.window);
+                mapped = frame == clientOfFrame.end() ? ev.xmap.window : frame->second;
+            } else if (mapped && ev.type == damageEvent_ + XDamageNotify &&
+                       reinterpret_cast<const XDamageNotifyEvent&>(ev).drawable == mapped) {
+                sample.paintSeconds = Now() - start;
                 if (options_.verbose) {
-                    const auto frame = clientOfFrame.find(ev.xmap.window);
                     char* name = nullptr;
-                    XFetchName(dpy_, frame == clientOfFrame.end() ? ev.xmap.window : frame->second, &name);
-                    std::printf("%-40s %8.2f ms %8.2f MiB  \"%s\"\n", binary.c_str(), sample.seconds * 1000,
-                                double(sample.peakKiB) / 1024, name ? name : "");
+                    XFetchName(dpy_, mapped, &name);
+                    std::printf("%-40s %8.2f ms %8.2f ms %8.2f MiB  \"%s\"\n", binary.c_str(), sample.seconds * 1000,
+                                sample.paintSeconds * 1000, double(sample.peakKiB) / 1024, name ? name : "");
                     if (name)
                         XFree(name);
                 }
@@ -286,6 +319,7 @@ private:
     std::unique_ptr<Display, TDisplayCloser> display_;
     Display* dpy_ = nullptr;
     Window root_ = 0;
+    int damageEvent_ = 0;
 };
 
 // Fills `folder` with `count` journals last written `ageDays` ago (again: the program
@@ -332,7 +366,8 @@ void Usage()
                 "Starts Xvfb and the window manager (default openbox), then the program, the bare\n"
                 "anchor and the uic anchor in turn (which goes first rotates), N rounds (default 50)\n"
                 "after the warm-up ones (default 3), and prints the medians of the time to the\n"
-                "mapped window and of the peak RSS, with the ratios program / anchor. By default\n"
+                "mapped window, of the time to the first paint in it and of the peak RSS at the\n"
+                "map, with the ratios program / anchor. By default\n"
                 "the programs share the last CPU this process may use, the X server and the window\n"
                 "manager the one before it.\n"
                 "--language de_DE sets LANGUAGE and LANG for every program started (so the program\n"
@@ -444,7 +479,7 @@ try {
                     {"uic", options.uicAnchor, DataHome}};
     }
     const std::size_t n = subjects.size();
-    std::vector<std::vector<double>> time(n), rss(n), timeRatio(n);
+    std::vector<std::vector<double>> time(n), rss(n), timeRatio(n), paint(n), paintRatio(n);
     auto run = [&](std::size_t b) {
         if (journals && b == 0)
             FillJournals(subjects[0].dataHome + "/quorvel", options.journals, options.journalAgeDays);
@@ -461,6 +496,8 @@ try {
             time[b].push_back(s[b].seconds * 1000);
             rss[b].push_back(double(s[b].peakKiB) / 1024);
             timeRatio[b].push_back(s[0].seconds / s[b].seconds);
+            paint[b].push_back(s[b].paintSeconds * 1000);
+            paintRatio[b].push_back(s[0].paintSeconds / s[b].paintSeconds);
         }
     }
 
@@ -471,19 +508,30 @@ try {
     if (journals)
         std::printf("the program with %d journals of %d days against an empty data folder\n", options.journals,
                     options.journalAgeDays);
-    std::printf("%-9s %28s %16s %22s\n", "", "time to map, ms", "peak RSS, MiB", "first / this, time");
-    std::printf("%-9s %10s %8s %8s %16s %10s %5s %5s\n", "", "median", "q1", "q3", "median", "median", "q1", "q3");
-    for (std::size_t b = 0; b < n; ++b) {
-        std::printf("%-9s %10.2f %8.2f %8.2f %16.2f", subjects[b].name, Median(time[b]), Quantile(time[b], 0.25),
-                    Quantile(time[b], 0.75), Median(rss[b]));
-        if (b > 0)
-            std::printf(" %10.3f %5.3f %5.3f", Median(timeRatio[b]), Quantile(timeRatio[b], 0.25),
-                        Quantile(timeRatio[b], 0.75));
-        std::printf("\n");
-    }
+    const auto table = [&](const char* what, const std::vector<std::vector<double>>& times,
+                           const std::vector<std::vector<double>>& ratios, bool withRss) {
+        std::printf("%-9s %28s %16s %22s\n", "", what, withRss ? "peak RSS, MiB" : "", "first / this, time");
+        std::printf("%-9s %10s %8s %8s %16s %10s %5s %5s\n", "", "median", "q1", "q3", withRss ? "median" : "",
+                    "median", "q1", "q3");
+        for (std::size_t b = 0; b < n; ++b) {
+            std::printf("%-9s %10.2f %8.2f %8.2f", subjects[b].name, Median(times[b]), Quantile(times[b], 0.25),
+                        Quantile(times[b], 0.75));
+            if (withRss)
+                std::printf(" %16.2f", Median(rss[b]));
+            else
+                std::printf(" %16s", "");
+            if (b > 0)
+                std::printf(" %10.3f %5.3f %5.3f", Median(ratios[b]), Quantile(ratios[b], 0.25),
+                            Quantile(ratios[b], 0.75));
+            std::printf("\n");
+        }
+    };
+    table("time to map, ms", time, timeRatio, true);
+    table("time to first paint, ms", paint, paintRatio, false);
     for (std::size_t b = 1; b < n; ++b)
-        std::printf("ratio %s / %s: time %.3f (of the medians), peak RSS %.3f\n", subjects[0].name, subjects[b].name,
-                    Median(time[0]) / Median(time[b]), Median(rss[0]) / Median(rss[b]));
+        std::printf("ratio %s / %s: time to map %.3f, to first paint %.3f (of the medians), peak RSS %.3f\n",
+                    subjects[0].name, subjects[b].name, Median(time[0]) / Median(time[b]),
+                    Median(paint[0]) / Median(paint[b]), Median(rss[0]) / Median(rss[b]));
     return 0;
 } catch (const EBenchFailure& failure) {
     std::fprintf(stderr, "startup_bench: %s\n", failure.what());
