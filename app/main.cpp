@@ -3,6 +3,7 @@
 #include "assignmentrun.h"
 #include "commandline.h"
 #include "datafolder.h"
+#include "design.h"
 #include "filewrite.h"
 #include "help.h"
 #include "iconpixels.h"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
     SetLanguage(StartLanguage(parsed.Options->Language));
     const rlc::TNumberFormat format = NumberFormatOf(QLocale::system());
 
+    // The labels are sized once the window is mapped, right before its first frame.
+    SetLabelFittingAtExposure(true);
     TfQuorvel mainWindow(format);
     if (parsed.Options->Seed)
         mainWindow.UseSeed(*parsed.Options->Seed);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -74,13 +75,61 @@ protected:
     }
 };
 
+bool& FittingAtExposure()
+{
+    static bool on = false;
+    return on;
+}
+
+// Holds back the sizing of a window's labels until the window is first exposed. Its native
+// window exists from the widget's Show on, and is exposed after it is mapped and before
+// anything is painted in it.
+class TLabelFitter : public QObject {
+public:
+    static inline const QString Name = QStringLiteral("labelFitter");
+    explicit TLabelFitter(QWidget* window) : QObject(window), Window(window)
+    {
+        setObjectName(Name);
+        window->installEventFilter(this);
+    }
+
+    static bool Pending(const QWidget* window)
+    {
+        const auto* fitter =
+            dynamic_cast<const TLabelFitter*>(window->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+        return fitter && !fitter->Fitted;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Window && event->type() == QEvent::Show) {
+            if (QWindow* handle = Window->windowHandle())
+                handle->installEventFilter(this);
+        } else if (watched != Window && event->type() == QEvent::Expose && !Fitted) {
+            Fitted = true;
+            watched->removeEventFilter(this);
+            Window->removeEventFilter(this);
+            for (QWidget* child : Window->findChildren<QWidget*>())
+                FitToText(child);
+        }
+        return false;
+    }
+
+private:
+    QWidget* Window;
+    bool Fitted = false;
+};
+
 } // namespace
+
+void SetLabelFittingAtExposure(bool on) { FittingAtExposure() = on; }
 
 void PrepareStoredDesign(QWidget* window) { window->installEventFilter(new TStoredFontWatcher(window)); }
 
 void FitToText(QWidget* label)
 {
-    if (!label->property("autoSize").toBool())
+    if (!label->property("autoSize").toBool() || TLabelFitter::Pending(label->window()))
         return;
     label->adjustSize();
     // A label longer than its slot ends just before the control it names and runs left into
@@ -112,8 +161,12 @@ void ApplyStoredDesign(QWidget* window)
         for (QWidget* child : children)
             ApplyStoredFont(child);
     }
-    for (QWidget* child : children)
-        FitToText(child);
+    if (FittingAtExposure()) {
+        new TLabelFitter(window);
+    } else {
+        for (QWidget* child : children)
+            FitToText(child);
+    }
     // Drop-down menus are windows of their own and inherit nothing: give them the face and
     // size of the bar they drop from.
     for (QMenu* menu : window->findChildren<QMenu*>())
@@ -132,4 +185,20 @@ void ApplyStoredDesign(QWidget* window)
     const QVariant top = window->property("designTop");
     if (left.isValid() && top.isValid())
         window->move(left.toInt(), top.toInt());
+}
+
+void RefitChangedLabels(QWidget* parent, const std::function<void()>& change)
+{
+    QList<QLabel*> labels;
+    QStringList before;
+    for (QLabel* label : parent->findChildren<QLabel*>()) {
+        if (label->property("autoSize").toBool()) {
+            labels << label;
+            before << label->text();
+        }
+    }
+    change();
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        if (labels[i]->text() != before[i])
+            FitToText(labels[i]);
 }

@@ -1,6 +1,8 @@
 // Stored-design properties that Qt Designer files cannot express directly.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Applies the dynamic properties of a window built from its .ui file:
@@ -21,3 +23,14 @@ void PrepareStoredDesign(QWidget* window);
 
 // A label that sizes itself to its text does so again after a change of caption.
 void FitToText(QWidget* label);
+
+// Runs `change` (a retranslateUi), then sizes again only the labels under `parent` whose
+// caption it changed: measuring a caption shapes its text, and most stay as they were.
+void RefitChangedLabels(QWidget* parent, const std::function<void()>& change);
+
+// For the program's start-up: windows built afterwards size their labels to their texts
+// when they are first exposed, just before their first frame is painted, instead of while
+// they are built, so that the window is mapped without waiting for every face it uses to be
+// loaded and every caption shaped. Off by default: a window that is never shown is
+// measured as it was built.
+void SetLabelFittingAtExposure(bool on);

@@ -143,9 +143,7 @@ void TfQuorvel::changeEvent(QEvent* event)
 // score are not words and stay.
 void TfQuorvel::Retranslate()
 {
-    retranslateUi(this);
-    for (QLabel* label : centralWidget()->findChildren<QLabel*>())
-        FitToText(label);
+    RefitChangedLabels(centralWidget(), [this] { retranslateUi(this); });
     NameControls();
     ShowCaption();
     ShowTitle();

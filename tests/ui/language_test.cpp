@@ -3,6 +3,7 @@
 // words, and the choice of language and file.
 #include "fixture.h"
 
+#include "design.h"
 #include "help.h"
 #include "language.h"
 #include "settings.h"
@@ -20,6 +21,7 @@
 #include <QTableView>
 
 #include <climits>
+#include <functional>
 #include <map>
 
 namespace {
@@ -207,6 +209,24 @@ bool IsSymbolLabel(const QString& name)
            name == QLatin1String("imEval") || name == QLatin1String("imCircuit");
 }
 
+// Calls `seen` for each event of one type that reaches the objects it watches.
+class TEventWatch : public QObject {
+public:
+    TEventWatch(QEvent::Type type, std::function<void(QObject*)> seen) : Type(type), Seen(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == Type)
+            Seen(watched);
+        return false;
+    }
+
+private:
+    QEvent::Type Type;
+    std::function<void(QObject*)> Seen;
+};
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -335,6 +355,62 @@ private slots:
         for (QWidget* widget : window.centralWidget()->findChildren<QWidget*>())
             QCOMPARE(widget->geometry(), before.value(widget->objectName()));
         QCOMPARE(window.Label25->text(), QStringLiteral("Lower cut-off"));
+    }
+
+    void layoutLikeBuilt_data() { fit_data(); }
+
+    // A window switched to a language, through all the others and with a parallel exercise
+    // open, has every label where a window built in that language has it; so has one whose
+    // labels were sized only when it was first exposed, from its first frame on.
+    void layoutLikeBuilt()
+    {
+        QFETCH(QString, code);
+        TWorkingDir dir;
+        dir.writeAllPictures();
+        const auto parallelExercise = [](TfQuorvel& window) {
+            window.UseSeed(11);
+            window.mCircuitsRLC1->trigger();
+            window.btStartClick();
+        };
+        const auto labels = [](const TfQuorvel& window) {
+            QMap<QString, QRect> rects;
+            for (const QLabel* label : window.centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                rects[label->objectName()] = label->geometry();
+            return rects;
+        };
+
+        QVERIFY(SetLanguage(code));
+        TfQuorvel built;
+        parallelExercise(built);
+        const QMap<QString, QRect> expected = labels(built);
+
+        QVERIFY(SetLanguage(QStringLiteral("en")));
+        TfQuorvel switched;
+        parallelExercise(switched);
+        for (const TLanguage& language : Languages())
+            QVERIFY(SetLanguage(language.Code));
+        QVERIFY(SetLanguage(code));
+        QCOMPARE(labels(switched), expected);
+
+        // Built in English, switched and given its exercise before it is ever shown.
+        QVERIFY(SetLanguage(QStringLiteral("en")));
+        SetLabelFittingAtExposure(true);
+        TfQuorvel exposed;
+        SetLabelFittingAtExposure(false);
+        QMap<QString, QRect> atFirstPaint;
+        TEventWatch paints(QEvent::Paint, [&](QObject* watched) {
+            const auto* label = static_cast<QLabel*>(watched);
+            if (!atFirstPaint.contains(label->objectName()))
+                atFirstPaint[label->objectName()] = label->geometry();
+        });
+        for (QLabel* label : exposed.centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            label->installEventFilter(&paints);
+        parallelExercise(exposed);
+        QVERIFY(SetLanguage(code));
+        exposed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&exposed));
+        QCOMPARE(atFirstPaint, expected);
+        QCOMPARE(labels(exposed), expected);
     }
 
     void liveSwitch_data()
