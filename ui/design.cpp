@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QVariant>
 #include <QWindow>
 
@@ -86,19 +87,14 @@ bool& FittingAtExposure()
 // anything is painted in it.
 class TLabelFitter : public QObject {
 public:
-    static inline const QString Name = QStringLiteral("labelFitter");
     explicit TLabelFitter(QWidget* window) : QObject(window), Window(window)
     {
-        setObjectName(Name);
+        Waiting().insert(window);
         window->installEventFilter(this);
     }
+    ~TLabelFitter() override { Waiting().remove(Window); }
 
-    static bool Pending(const QWidget* window)
-    {
-        const auto* fitter =
-            dynamic_cast<const TLabelFitter*>(window->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
-        return fitter && !fitter->Fitted;
-    }
+    static bool Pending(const QWidget* window) { return Waiting().contains(window); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -106,8 +102,8 @@ protected:
         if (watched == Window && event->type() == QEvent::Show) {
             if (QWindow* handle = Window->windowHandle())
                 handle->installEventFilter(this);
-        } else if (watched != Window && event->type() == QEvent::Expose && !Fitted) {
-            Fitted = true;
+        } else if (watched != Window && event->type() == QEvent::Expose && Pending(Window)) {
+            Waiting().remove(Window);
             watched->removeEventFilter(this);
             Window->removeEventFilter(this);
             for (QWidget* child : Window->findChildren<QWidget*>())
@@ -117,8 +113,14 @@ protected:
     }
 
 private:
+    // Looked up at every caption change, so kept apart from the windows' own children.
+    static QSet<const QWidget*>& Waiting()
+    {
+        static QSet<const QWidget*> windows;
+        return windows;
+    }
+
     QWidget* Window;
-    bool Fitted = false;
 };
 
 } // namespace

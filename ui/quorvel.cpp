@@ -140,13 +140,16 @@ void TfQuorvel::changeEvent(QEvent* event)
 
 // The stored wording comes back for the title, the button and the circuit rows, and what
 // the window sets itself is drawn again from the session; values, typed texts, colours and
-// score are not words and stay.
+// score are not words and stay. The circuit rows get the exercise's wording back before any
+// caption is measured, so that none is measured in the stored wording first.
 void TfQuorvel::Retranslate()
 {
-    RefitChangedLabels(centralWidget(), [this] { retranslateUi(this); });
+    RefitChangedLabels(centralWidget(), [this] {
+        retranslateUi(this);
+        ShowTitle();
+    });
     NameControls();
     ShowCaption();
-    ShowTitle();
     ShowBoxes();
     ShowLayout();
     ShowState();
