@@ -34,15 +34,21 @@ int VerifyRecordFiles(const QStringList& paths, std::FILE* out)
         const QString name = WithControlPictures(QDir::toNativeSeparators(typed));
         const QString path = ResolveFileArgument(typed);
         QFile file(path);
-        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        // Unbuffered: the check reads in pieces of its own, into its own buffer.
+        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             const QString reason = QFileInfo(path).isDir() ? TVerifyWords::tr("it is a folder") : file.errorString();
             Print(out, TVerifyWords::tr("%1: cannot be read: %2").arg(name, reason));
             status = 2;
             continue;
         }
-        const QByteArray bytes = file.readAll();
-        const rlc::TRecordCheck check =
-            rlc::CheckRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        // Read a piece at a time and only counted: a file of any size is checked in memory
+        // that does not grow with it.
+        const rlc::TRecordCheck check = rlc::CheckRecord(
+            [&file](char* buffer, std::size_t size) {
+                const qint64 n = file.read(buffer, static_cast<qint64>(size));
+                return n > 0 ? static_cast<std::size_t>(n) : std::size_t{0};
+            },
+            rlc::TRowsKept::Counted);
         Print(out, name + QStringLiteral(": ") + SummaryText(check));
         for (const rlc::TFinding& finding : check.Findings)
             Print(out, QStringLiteral("  ") + FindingText(finding));

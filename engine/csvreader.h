@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,8 +35,63 @@ struct ECsvError : std::runtime_error {
     int Line;
 };
 
+// Where bytes come from piece by piece: writes up to `size` bytes to `buffer` and returns
+// how many, 0 at the end.
+using TByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+// A field of the row just read; the text lives in the reader until the next row.
+struct TCsvFieldView {
+    std::string_view Text;
+    bool Quoted = false;
+};
+
+// Rows one at a time, as ReadCsv reads them, holding no more than the longest row and a
+// piece of the input: a file of any size reads in bounded memory.
+class TCsvReader {
+public:
+    explicit TCsvReader(TByteSource source);
+    explicit TCsvReader(std::string_view text); // read in place
+    // The next row; false after the last. ECsvError where the text is no CSV, NotText as
+    // soon as bytes that are no UTF-8 come in.
+    bool Next();
+    int Line() const { return rowLine_; } // where the row just read begins
+    const std::vector<TCsvFieldView>& Fields() const { return fields_; }
+    // Reads what is left only to see that it is text: NotText where it is not. Bytes that
+    // are no UTF-8 outrank a damage found before them.
+    void SkipRest();
+    // Whether a NUL comes before the first LF, of the bytes read so far.
+    bool NulInFirstLine() const { return nulInFirstLine_; }
+
+private:
+    void Fill();
+    void Validate();
+    bool ParseRow();
+
+    TByteSource source_;
+    std::string own_; // the bytes read from the source and not yet consumed
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;   // bytes read into data_
+    std::size_t valid_ = 0;  // of those, the ones known to be UTF-8
+    std::size_t pos_ = 0;    // where the next row begins
+    std::size_t inView_ = 0; // of an in-place text, what Fill has handed out
+    std::string_view view_;
+    bool done_ = false; // the source has nothing more
+    bool started_ = false;
+    bool firstLineSeen_ = false, nulInFirstLine_ = false;
+    int line_ = 1, rowLine_ = 0;
+    std::vector<TCsvFieldView> fields_;
+    // Where each field lies: in the input, or in scratch_ where doubled quotes were undone.
+    struct TSpan {
+        std::size_t Start, Size;
+        bool Scratch, Quoted;
+    };
+    std::vector<TSpan> spans_;
+    std::string scratch_;
+};
+
 // Every row of the text; lines end with CRLF or LF, and a final line end is optional. A
-// UTF-8 byte-order mark at the start is skipped. ECsvError where the text is no CSV.
+// UTF-8 byte-order mark at the start is skipped. ECsvError where the text is no CSV; bytes
+// that are no UTF-8 anywhere outrank any other fault.
 std::vector<TCsvRow> ReadCsv(std::string_view text);
 
 // Whether the bytes are UTF-8 (NUL included: a typed text may hold one).

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <map>
 #include <system_error>
 #include <tuple>
 #include <unordered_map>
@@ -88,10 +87,10 @@ std::string Text(std::int64_t n) { return std::to_string(n); }
 
 // The typed text as the student left it: the record put an apostrophe before a text that
 // a spreadsheet would take for a formula.
-std::string Undefused(const std::string& stored, std::string_view DecimalSeparator)
+std::string_view Undefused(std::string_view stored, std::string_view DecimalSeparator)
 {
     if (stored.starts_with('\'')) {
-        const std::string rest = stored.substr(1);
+        const std::string_view rest = stored.substr(1);
         if (Defused(rest, DecimalSeparator) == stored)
             return rest;
     }
@@ -100,11 +99,12 @@ std::string Undefused(const std::string& stored, std::string_view DecimalSeparat
 
 enum class TVerdict { Wrong, Right, Unreadable };
 
-TVerdict VerdictOf(int position, const std::string& stored, double answer, const TNumberFormat& fmt)
+TVerdict VerdictOf(int position, std::string_view stored, double answer, const TNumberFormat& fmt)
 {
     try {
-        return JudgePosition(position, Undefused(stored, fmt.DecimalSeparator), answer, fmt) ? TVerdict::Right
-                                                                                             : TVerdict::Wrong;
+        return JudgePosition(position, std::string(Undefused(stored, fmt.DecimalSeparator)), answer, fmt)
+                   ? TVerdict::Right
+                   : TVerdict::Wrong;
     } catch (const EEntryError&) {
         return TVerdict::Unreadable;
     }
@@ -125,21 +125,57 @@ const std::vector<TNumberFormat>& PossibleFormats()
     return formats;
 }
 
-// One row of the file, read as far as its fields are what the program writes.
+// The columns a row is read by, besides those of the positions.
+enum TNamed {
+    cSequence,
+    cOutcome,
+    cCircuit,
+    cCase,
+    cSeed,
+    cExercise,
+    cAllRight,
+    cQuestions,
+    cCorrect,
+    cSuccess,
+    cSession,
+    cDecimalSeparator,
+    cGroupSeparator,
+    cRightValues,
+    cStudent,
+    cAssignment,
+    NamedCount
+};
+constexpr std::array<std::string_view, NamedCount> NamedColumns{
+    "sequence",        "outcome",      "circuit", "case",      "seed",    "exercise",
+    "all right",       "questions",    "correct", "success",   "session", "decimal separator",
+    "group separator", "right values", "student", "assignment"};
+
+// One row of the file, read as far as its fields are what the program writes; its texts
+// are those of the reader, valid while the row is checked.
 struct TStoredRow {
     int Row = 0;
-    const TCsvRow* Csv = nullptr;
+    const std::vector<TCsvFieldView>* Fields = nullptr;
     bool Usable = true; // outcome, circuit, case, exercise and values could all be read
     std::optional<int> Sequence;
-    std::string Outcome;
+    std::string_view Outcome;
     TCircuitType CircuitType = ctSeries;
     TGivenCase GivenCase = 1;
     std::optional<std::uint64_t> Seed;
     bool SeedReadable = true;
     int Exercise = 0;
     TAnswers Values;
-    std::string Session, Student, Assignment;
+    std::string_view Session, Assignment;
     std::optional<TNumberFormat> Format;
+};
+
+// What the check of a session needs of a row, kept small: a record may have millions.
+struct TSessionRow {
+    int Row = 0, Sequence = 0, Exercise = 0;
+    // Where the texts of the counts are kept, when any is not the one the program writes
+    // of its value; -1 otherwise.
+    std::int32_t OddCounts = -1;
+    bool Usable = false, Judged = false, Left = false, AllRight = false;
+    std::array<std::optional<std::int32_t>, 3> Counts; // questions, correct, success
 };
 
 struct TExerciseCandidate {
@@ -220,118 +256,160 @@ std::vector<double> GridOf(int position)
     return grid;
 }
 
+TRecordCheck Refusing(TRefusal refusal)
+{
+    TRecordCheck check;
+    check.Refusal = std::move(refusal);
+    return check;
+}
+
 class TChecker {
 public:
-    explicit TChecker(std::string_view bytes) : bytes_(bytes) {}
-    TRecordCheck Run();
+    explicit TChecker(TRowsKept kept) : keep_(kept == TRowsKept::All) {}
+    TRecordCheck Run(TCsvReader& reader);
 
 private:
-    int ColumnIndex(const std::string& name) const
+    int ColumnIndex(std::string_view name) const
     {
-        const auto it = columns_.find(name);
+        const auto it = columns_.find(std::string(name));
         return it == columns_.end() ? -1 : it->second;
     }
-    bool Has(const std::string& name) const { return ColumnIndex(name) >= 0; }
-    const TCsvField* Field(const TStoredRow& row, const std::string& name) const
+    bool Has(TNamed column) const { return named_[column] >= 0; }
+    static std::string_view At(const TStoredRow& row, int column)
     {
-        const int i = ColumnIndex(name);
-        return i < 0 ? nullptr : &row.Csv->Fields[static_cast<std::size_t>(i)];
+        return (*row.Fields)[static_cast<std::size_t>(column)].Text;
     }
-    const std::string& Value(const TStoredRow& row, const std::string& name) const
+    std::string_view Value(const TStoredRow& row, TNamed column) const
     {
-        static const std::string none;
-        const TCsvField* f = Field(row, name);
-        return f ? f->Text : none;
+        return named_[column] < 0 ? std::string_view() : At(row, named_[column]);
     }
+    static std::string Name(TNamed column) { return std::string(NamedColumns[column]); }
     // The columns of each position, looked up once per file: a row reads 50 of them.
-    const std::string& ValueOf(const TStoredRow& row, int i) const { return At(row, valueAt_[i]); }
-    const std::string& TypedOf(const TStoredRow& row, int i) const { return At(row, typedAt_[i]); }
-    const std::string& RightOf(const TStoredRow& row, int i) const { return At(row, rightAt_[i]); }
-    static const std::string& At(const TStoredRow& row, int column)
+    std::string_view ValueOf(const TStoredRow& row, int i) const { return At(row, valueAt_[i]); }
+    std::string_view TypedOf(const TStoredRow& row, int i) const { return At(row, typedAt_[i]); }
+    std::string_view RightOf(const TStoredRow& row, int i) const { return At(row, rightAt_[i]); }
+    void Add(int row, std::string column, TFindingKind kind, std::string_view stored, std::string redone = {})
     {
-        return row.Csv->Fields[static_cast<std::size_t>(column)].Text;
-    }
-    void Add(int row, std::string column, TFindingKind kind, std::string stored, std::string redone = {})
-    {
-        result_.Findings.push_back({row, std::move(column), kind, std::move(stored), std::move(redone)});
+        result_.Findings.push_back({row, std::move(column), kind, std::string(stored), std::move(redone)});
     }
 
-    TStoredRow ReadRow(int number, const TCsvRow& csv);
+    void ReadHeader(const std::vector<TCsvFieldView>& header);
+    void CheckRow(int number, const std::vector<TCsvFieldView>& fields);
+    TStoredRow ReadRow(int number, const std::vector<TCsvFieldView>& fields);
     // The exercise the program posed for the row, with findings where the row departs
     // from it.
     TAnswers DeriveExercise(const TStoredRow& row);
     TAnswers FromStoredGivens(const TStoredRow& row);
-    void CheckEmpty(const TStoredRow& row, const std::vector<std::string>& names);
-    void CheckSession(std::vector<TStoredRow*>& rows);
+    // The assignment of the row's code, decoded once for the rows that share it.
+    const std::optional<TAssignment>& AssignmentOf(const TStoredRow& row);
+    void CheckEmpty(const TStoredRow& row, const std::vector<int>& columns);
+    void KeepForSession(const TStoredRow& row, bool allRight);
+    void CheckSession(std::vector<TSessionRow>& rows);
+    std::string CountText(const TSessionRow& row, int count) const;
     // Judges a judged row's texts again and fills the checked row's verdicts.
     void Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedRow& out);
+    void SortFindings();
 
-    std::string_view bytes_;
+    bool keep_;
     std::unordered_map<std::string, int> columns_;
+    std::vector<std::string> header_;
+    std::array<int, NamedCount> named_{};
     TByPosition<int> valueAt_, typedAt_, rightAt_; // every one a core column
+    std::vector<int> emptyViewed_, emptyLeft_;     // what a row that was not judged leaves empty
     TRecordCheck result_;
-    std::vector<TAnswers> reference_; // by row index
+    // The sessions in the order they first come, each with its rows as they come.
+    std::vector<std::pair<std::string, std::vector<TSessionRow>>> sessions_;
+    std::unordered_map<std::string, std::size_t> sessionAt_;
+    std::size_t lastSession_ = 0;
+    std::vector<std::array<std::string, 3>> oddCounts_;
+    std::string lastCode_;
+    std::optional<TAssignment> lastAssignment_;
+    bool lastCodeRead_ = false, lastCodeBad_ = false;
 };
 
-TStoredRow TChecker::ReadRow(int number, const TCsvRow& csv)
+void TChecker::ReadHeader(const std::vector<TCsvFieldView>& header)
+{
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        header_.emplace_back(header[i].Text);
+        columns_.emplace(header_.back(), static_cast<int>(i));
+    }
+    for (int c = 0; c < NamedCount; ++c)
+        named_[static_cast<std::size_t>(c)] = ColumnIndex(NamedColumns[static_cast<std::size_t>(c)]);
+    for (int i = 1; i <= PositionCount; ++i) {
+        valueAt_[i] = ColumnIndex(ValueColumn(i));
+        if (i >= FirstJudgedPosition) {
+            typedAt_[i] = ColumnIndex(TypedColumn(i));
+            rightAt_[i] = ColumnIndex(RightColumn(i));
+        }
+    }
+    for (const TNamed c : {cAllRight, cQuestions, cCorrect, cSuccess, cRightValues}) {
+        emptyViewed_.push_back(named_[c]);
+        emptyLeft_.push_back(named_[c]);
+    }
+    for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
+        emptyViewed_.push_back(rightAt_[i]);
+        emptyViewed_.push_back(typedAt_[i]);
+        emptyLeft_.push_back(rightAt_[i]);
+    }
+}
+
+TStoredRow TChecker::ReadRow(int number, const std::vector<TCsvFieldView>& fields)
 {
     TStoredRow row;
     row.Row = number;
-    row.Csv = &csv;
-    const auto bad = [&](const std::string& column) { Add(number, column, TFindingKind::Edited, Value(row, column)); };
-    if (const auto s = WholeNumber<int>(Value(row, "sequence")); s && *s >= 1)
+    row.Fields = &fields;
+    const auto bad = [&](TNamed column) { Add(number, Name(column), TFindingKind::Edited, Value(row, column)); };
+    if (const auto s = WholeNumber<int>(Value(row, cSequence)); s && *s >= 1)
         row.Sequence = *s;
     else
-        bad("sequence");
-    row.Outcome = Value(row, "outcome");
+        bad(cSequence);
+    row.Outcome = Value(row, cOutcome);
     if (row.Outcome != Judged && row.Outcome != Viewed && row.Outcome != Left) {
-        bad("outcome");
+        bad(cOutcome);
         row.Usable = false;
     }
-    const std::string circuit = Value(row, "circuit");
+    const std::string_view circuit = Value(row, cCircuit);
     if (circuit == CircuitNames[ctSeries])
         row.CircuitType = ctSeries;
     else if (circuit == CircuitNames[ctParallel])
         row.CircuitType = ctParallel;
     else {
-        bad("circuit");
+        bad(cCircuit);
         row.Usable = false;
     }
-    if (const auto c = WholeNumber<int>(Value(row, "case")); c && *c >= 1 && *c <= 3)
+    if (const auto c = WholeNumber<int>(Value(row, cCase)); c && *c >= 1 && *c <= 3)
         row.GivenCase = *c;
     else {
-        bad("case");
+        bad(cCase);
         row.Usable = false;
     }
-    if (const std::string seed = Value(row, "seed"); !seed.empty()) {
+    if (const std::string_view seed = Value(row, cSeed); !seed.empty()) {
         row.Seed = WholeNumber<std::uint64_t>(seed);
         if (!row.Seed) {
-            bad("seed");
+            bad(cSeed);
             row.SeedReadable = false;
         }
     }
-    if (const auto k = WholeNumber<int>(Value(row, "exercise")); k && *k >= 1)
+    if (const auto k = WholeNumber<int>(Value(row, cExercise)); k && *k >= 1)
         row.Exercise = *k;
     else {
-        bad("exercise");
+        bad(cExercise);
         row.Usable = false;
     }
     for (int i = 1; i <= PositionCount; ++i) {
         if (const auto v = Real(ValueOf(row, i)))
             row.Values[i] = *v;
         else {
-            bad(ValueColumn(i));
+            Add(number, ValueColumn(i), TFindingKind::Edited, ValueOf(row, i));
             row.Usable = false;
         }
     }
-    row.Session = Value(row, "session");
-    row.Assignment = Value(row, "assignment");
-    if (Has("decimal separator")) {
-        TNumberFormat fmt{Value(row, "decimal separator"), Value(row, "group separator")};
-        if (!fmt.DecimalSeparator.empty())
-            row.Format = fmt;
+    row.Session = Value(row, cSession);
+    row.Assignment = Value(row, cAssignment);
+    if (Has(cDecimalSeparator)) {
+        if (const std::string_view decimal = Value(row, cDecimalSeparator); !decimal.empty())
+            row.Format = TNumberFormat{std::string(decimal), std::string(Value(row, cGroupSeparator))};
     }
-    row.Student = Undefused(Value(row, "student"), row.Format ? row.Format->DecimalSeparator : ".");
     return row;
 }
 
@@ -366,9 +444,9 @@ TAnswers TChecker::FromStoredGivens(const TStoredRow& row)
             if (Compare(row, c).Match != TMatch::CircuitCase)
                 continue;
             if (type != row.CircuitType)
-                Add(row.Row, "circuit", TFindingKind::Edited, Value(row, "circuit"), std::string(CircuitNames[type]));
+                Add(row.Row, "circuit", TFindingKind::Edited, Value(row, cCircuit), std::string(CircuitNames[type]));
             if (gc != row.GivenCase)
-                Add(row.Row, "case", TFindingKind::Edited, Value(row, "case"), Text(std::int64_t{gc}));
+                Add(row.Row, "case", TFindingKind::Edited, Value(row, cCase), Text(std::int64_t{gc}));
             return c.Answers;
         }
     }
@@ -377,36 +455,50 @@ TAnswers TChecker::FromStoredGivens(const TStoredRow& row)
     return own.Answers;
 }
 
-TAnswers TChecker::DeriveExercise(const TStoredRow& row)
+const std::optional<TAssignment>& TChecker::AssignmentOf(const TStoredRow& row)
 {
-    std::optional<TAssignment> assignment;
-    if (!row.Assignment.empty()) {
+    if (!lastCodeRead_ || row.Assignment != lastCode_) {
+        lastCodeRead_ = true;
+        lastCode_ = row.Assignment;
+        lastAssignment_.reset();
+        lastCodeBad_ = false;
         try {
-            assignment = DecodeAssignment(row.Assignment);
+            lastAssignment_ = DecodeAssignment(row.Assignment);
         } catch (const EAssignmentCodeError&) {
-            Add(row.Row, "assignment", TFindingKind::Edited, row.Assignment);
+            lastCodeBad_ = true;
         }
     }
+    if (lastCodeBad_)
+        Add(row.Row, "assignment", TFindingKind::Edited, row.Assignment);
+    return lastAssignment_;
+}
+
+TAnswers TChecker::DeriveExercise(const TStoredRow& row)
+{
+    static const std::optional<TAssignment> none;
+    const std::optional<TAssignment>& assignment = row.Assignment.empty() ? none : AssignmentOf(row);
     if (!assignment && !row.Seed)
         return FromStoredGivens(row);
 
     const TFindingKind notOf = assignment ? TFindingKind::NotOfAssignment : TFindingKind::NotOfSeed;
     const std::uint64_t seed = assignment ? assignment->Seed : *row.Seed;
-    std::vector<TCircuitEnabled> sets;
+    std::array<TCircuitEnabled, 2> sets{};
+    std::size_t setCount = 1;
     if (assignment) {
-        sets.push_back(CircuitEnabledOf(assignment->Circuits));
+        sets[0] = CircuitEnabledOf(assignment->Circuits);
     } else {
         // The circuits menu may have changed at any time: both, or the row's type alone.
         TCircuitEnabled only{};
         only[row.CircuitType] = true;
-        sets.push_back({{true, true}});
-        sets.push_back(only);
+        sets[0] = {{true, true}};
+        sets[1] = only;
+        setCount = 2;
     }
     const auto best = [&](std::uint64_t k, TComparison& cmp) {
         TExerciseCandidate chosen;
         cmp = {};
-        for (const TCircuitEnabled& enabled : sets) {
-            const TExerciseCandidate c = SeedExercise(seed, k, enabled);
+        for (std::size_t s = 0; s < setCount; ++s) {
+            const TExerciseCandidate c = SeedExercise(seed, k, sets[s]);
             const TComparison here = Compare(row, c);
             if (here.Rank() < cmp.Rank() || (here.Rank() == cmp.Rank() && here.Match < cmp.Match)) {
                 cmp = here;
@@ -428,15 +520,15 @@ TAnswers TChecker::DeriveExercise(const TStoredRow& row)
     const TExerciseCandidate c = best(static_cast<std::uint64_t>(row.Exercise), cmp);
     // The code's exercise, beside another seed: the seed was changed, not the code.
     if (assignment && cmp.Match != TMatch::Other && row.Seed && *row.Seed != assignment->Seed)
-        Add(row.Row, "seed", TFindingKind::Edited, Value(row, "seed"), Text(std::int64_t{assignment->Seed}));
+        Add(row.Row, "seed", TFindingKind::Edited, Value(row, cSeed), Text(std::int64_t{assignment->Seed}));
     switch (cmp.Match) {
     case TMatch::Same: return c.Answers;
     case TMatch::CircuitCase:
         if (c.CircuitType != row.CircuitType)
-            Add(row.Row, "circuit", TFindingKind::Edited, Value(row, "circuit"),
+            Add(row.Row, "circuit", TFindingKind::Edited, Value(row, cCircuit),
                 std::string(CircuitNames[c.CircuitType]));
         if (c.GivenCase != row.GivenCase)
-            Add(row.Row, "case", TFindingKind::Edited, Value(row, "case"), Text(std::int64_t{c.GivenCase}));
+            Add(row.Row, "case", TFindingKind::Edited, Value(row, cCase), Text(std::int64_t{c.GivenCase}));
         return c.Answers;
     case TMatch::Derived:
         for (const int i : cmp.Positions)
@@ -460,15 +552,15 @@ TAnswers TChecker::DeriveExercise(const TStoredRow& row)
             return o.Answers;
         }
     }
-    Add(row.Row, assignment ? "assignment" : "seed", notOf, assignment ? row.Assignment : Value(row, "seed"));
+    Add(row.Row, assignment ? "assignment" : "seed", notOf, assignment ? row.Assignment : Value(row, cSeed));
     return FromStoredGivens(row);
 }
 
-void TChecker::CheckEmpty(const TStoredRow& row, const std::vector<std::string>& names)
+void TChecker::CheckEmpty(const TStoredRow& row, const std::vector<int>& columns)
 {
-    for (const std::string& name : names)
-        if (const TCsvField* f = Field(row, name); f && !f->Text.empty())
-            Add(row.Row, name, TFindingKind::Edited, f->Text);
+    for (const int column : columns)
+        if (column >= 0 && !At(row, column).empty())
+            Add(row.Row, header_[static_cast<std::size_t>(column)], TFindingKind::Edited, At(row, column));
 }
 
 void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedRow& out)
@@ -515,7 +607,7 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
         }
     }
     for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
-        const std::string& typed = TypedOf(row, i);
+        const std::string_view typed = TypedOf(row, i);
         std::optional<TVerdict> verdict;
         if (format) {
             verdict = verdicts[i];
@@ -542,13 +634,13 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
                 mismatches.push_back(i);
         }
     }
-    const std::optional<bool> storedAllRight = Flag(Value(row, "all right"));
+    const std::optional<bool> storedAllRight = Flag(Value(row, cAllRight));
     if (!storedAllRight)
-        Add(row.Row, "all right", TFindingKind::Edited, Value(row, "all right"));
-    const bool hasRightValues = Has("right values");
-    const std::optional<int> storedRightValues = WholeNumber<int>(Value(row, "right values"));
+        Add(row.Row, "all right", TFindingKind::Edited, Value(row, cAllRight));
+    const bool hasRightValues = Has(cRightValues);
+    const std::optional<int> storedRightValues = WholeNumber<int>(Value(row, cRightValues));
     if (hasRightValues && !storedRightValues)
-        Add(row.Row, "right values", TFindingKind::Edited, Value(row, "right values"));
+        Add(row.Row, "right values", TFindingKind::Edited, Value(row, cRightValues));
 
     const auto allRightOf = [&](const TByPosition<std::optional<bool>>& v) {
         for (int i = FirstJudgedPosition; i <= PositionCount; ++i)
@@ -597,171 +689,143 @@ void TChecker::Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedR
     }
 }
 
-void TChecker::CheckSession(std::vector<TStoredRow*>& rows)
+void TChecker::KeepForSession(const TStoredRow& row, bool allRight)
+{
+    if (sessions_.empty() || sessions_[lastSession_].first != row.Session) {
+        const auto [it, added] = sessionAt_.try_emplace(std::string(row.Session), sessions_.size());
+        if (added)
+            sessions_.emplace_back(it->first, std::vector<TSessionRow>{});
+        lastSession_ = it->second;
+    }
+    TSessionRow kept;
+    kept.Row = row.Row;
+    kept.Sequence = *row.Sequence;
+    kept.Exercise = row.Exercise;
+    kept.Usable = row.Usable;
+    kept.Judged = row.Outcome == Judged;
+    kept.Left = row.Outcome == Left;
+    kept.AllRight = allRight;
+    if (kept.Usable && kept.Judged) {
+        const std::array<std::string_view, 3> texts{Value(row, cQuestions), Value(row, cCorrect), Value(row, cSuccess)};
+        bool asWritten = true;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            kept.Counts[k] = WholeNumber<std::int32_t>(texts[k]);
+            asWritten = asWritten && kept.Counts[k] && Text(std::int64_t{*kept.Counts[k]}) == texts[k];
+        }
+        if (!asWritten) {
+            kept.OddCounts = static_cast<std::int32_t>(oddCounts_.size());
+            oddCounts_.push_back({std::string(texts[0]), std::string(texts[1]), std::string(texts[2])});
+        }
+    }
+    sessions_[lastSession_].second.push_back(kept);
+}
+
+std::string TChecker::CountText(const TSessionRow& row, int count) const
+{
+    const auto k = static_cast<std::size_t>(count);
+    return row.OddCounts >= 0 ? oddCounts_[static_cast<std::size_t>(row.OddCounts)][k]
+                              : Text(std::int64_t{*row.Counts[k]});
+}
+
+void TChecker::CheckSession(std::vector<TSessionRow>& rows)
 {
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const TStoredRow* a, const TStoredRow* b) { return *a->Sequence < *b->Sequence; });
+                     [](const TSessionRow& a, const TSessionRow& b) { return a.Sequence < b.Sequence; });
     int expected = 1;
     int lastExercise = 0;
     bool synced = false; // the running score follows from the rows before
     std::int32_t correct = 0, lastQuestions = 0;
     int posed = 0;
-    for (TStoredRow* row : rows) {
-        TCheckedRow& out = result_.Rows[static_cast<std::size_t>(row->Row - 1)];
-        const int sequence = *row->Sequence;
+    for (const TSessionRow& row : rows) {
+        const int sequence = row.Sequence;
         if (sequence < expected) {
-            Add(row->Row, "sequence", TFindingKind::SequenceRepeat, Text(std::int64_t{sequence}));
+            Add(row.Row, "sequence", TFindingKind::SequenceRepeat, Text(std::int64_t{sequence}));
             continue;
         }
         if (sequence > expected) {
-            Add(row->Row, "sequence", TFindingKind::SequenceGap, Text(std::int64_t{sequence}),
+            Add(row.Row, "sequence", TFindingKind::SequenceGap, Text(std::int64_t{sequence}),
                 Text(std::int64_t{expected}));
             synced = false;
         }
         expected = sequence + 1;
-        if (!row->Usable) {
+        if (!row.Usable) {
             synced = false;
             continue;
         }
-        if (row->Exercise <= lastExercise || row->Exercise < sequence)
-            Add(row->Row, "exercise", TFindingKind::Edited, Text(std::int64_t{row->Exercise}));
-        lastExercise = row->Exercise;
-        if (row->Outcome == Left)
+        if (row.Exercise <= lastExercise || row.Exercise < sequence)
+            Add(row.Row, "exercise", TFindingKind::Edited, Text(std::int64_t{row.Exercise}));
+        lastExercise = row.Exercise;
+        if (row.Left)
             ++posed;
-        if (row->Outcome != Judged)
+        if (!row.Judged)
             continue;
         ++posed;
 
-        const auto questions = WholeNumber<std::int32_t>(Value(*row, "questions"));
-        const auto storedCorrect = WholeNumber<std::int32_t>(Value(*row, "correct"));
-        const auto storedSuccess = WholeNumber<std::int32_t>(Value(*row, "success"));
+        const std::optional<std::int32_t> questions = row.Counts[0], storedCorrect = row.Counts[1],
+                                          storedSuccess = row.Counts[2];
         if (!synced) {
             // After a gap the score before it is unknown: take it from this row.
-            correct = storedCorrect.value_or(0) - (out.AllRight ? 1 : 0);
+            correct = storedCorrect.value_or(0) - (row.AllRight ? 1 : 0);
             lastQuestions = 0;
             synced = true;
         }
-        correct += out.AllRight ? 1 : 0;
-        if (!questions || *questions < 1 || *questions <= lastQuestions || *questions > row->Exercise ||
+        correct += row.AllRight ? 1 : 0;
+        if (!questions || *questions < 1 || *questions <= lastQuestions || *questions > row.Exercise ||
             *questions < posed)
-            Add(row->Row, "questions", TFindingKind::Edited, Value(*row, "questions"));
+            Add(row.Row, "questions", TFindingKind::Edited, CountText(row, 0));
         if (!storedCorrect || *storedCorrect != correct)
-            Add(row->Row, "correct", TFindingKind::Edited, Value(*row, "correct"), Text(std::int64_t{correct}));
-        out.CorrectCount = correct;
+            Add(row.Row, "correct", TFindingKind::Edited, CountText(row, 1), Text(std::int64_t{correct}));
+        TCheckedRow* out = keep_ ? &result_.Rows[static_cast<std::size_t>(row.Row - 1)] : nullptr;
+        if (out)
+            out->CorrectCount = correct;
         if (questions && *questions >= 1) {
             lastQuestions = *questions;
-            out.QuestionCount = *questions;
-            out.SuccessRate = SuccessRate(correct, *questions);
-            if (!storedSuccess || *storedSuccess != out.SuccessRate)
-                Add(row->Row, "success", TFindingKind::Edited, Value(*row, "success"),
-                    Text(std::int64_t{out.SuccessRate}));
+            const std::int32_t success = SuccessRate(correct, *questions);
+            if (out) {
+                out->QuestionCount = *questions;
+                out->SuccessRate = success;
+            }
+            if (!storedSuccess || *storedSuccess != success)
+                Add(row.Row, "success", TFindingKind::Edited, CountText(row, 2), Text(std::int64_t{success}));
         }
     }
 }
 
-TRecordCheck TChecker::Run()
+void TChecker::CheckRow(int number, const std::vector<TCsvFieldView>& fields)
 {
-    const TRefusal binary{TRefusalKind::Binary, 0, {}, TDamage::None, 0, 0, "not UTF-8 text"};
-    // No header line holds a NUL, though a typed text may.
-    const std::string_view firstLine = bytes_.substr(0, bytes_.find('\n'));
-    if (firstLine.find('\0') != std::string_view::npos) {
-        result_.Refusal = binary;
-        return result_;
-    }
-    std::vector<TCsvRow> csv;
-    try {
-        // The reader looks at every byte for UTF-8 before anything else.
-        csv = ReadCsv(bytes_);
-    } catch (const ECsvError& e) {
-        if (e.Kind == TCsvErrorKind::NotText) {
-            result_.Refusal = binary;
-            return result_;
-        }
-        const TDamage damage = e.Kind == TCsvErrorKind::UnclosedQuote ? TDamage::UnclosedQuote
-                               : e.Kind == TCsvErrorKind::AfterQuote  ? TDamage::AfterQuote
-                                                                      : TDamage::QuoteInField;
-        result_.Refusal = {TRefusalKind::Damaged, e.Line, {}, damage, 0, 0, e.what()};
-        return result_;
-    }
-    if (csv.empty()) {
-        result_.Refusal = {TRefusalKind::Empty, 0, {}, TDamage::None, 0, 0, "no header line"};
-        return result_;
-    }
-    const std::vector<TCsvField>& header = csv.front().Fields;
-    for (std::size_t i = 0; i < header.size(); ++i)
-        columns_.emplace(header[i].Text, static_cast<int>(i));
-    for (const std::string& name : CoreColumns()) {
-        if (!Has(name)) {
-            result_.Refusal = {TRefusalKind::Foreign, 1, name, TDamage::None, 0, 0, "no column \"" + name + "\""};
-            return result_;
-        }
-    }
-    for (int i = 1; i <= PositionCount; ++i) {
-        valueAt_[i] = ColumnIndex(ValueColumn(i));
-        if (i >= FirstJudgedPosition) {
-            typedAt_[i] = ColumnIndex(TypedColumn(i));
-            rightAt_[i] = ColumnIndex(RightColumn(i));
-        }
-    }
-    for (std::size_t r = 1; r < csv.size(); ++r) {
-        if (csv[r].Fields.size() != header.size()) {
-            const int fields = static_cast<int>(csv[r].Fields.size());
-            result_.Refusal = {TRefusalKind::Damaged,
-                               csv[r].Line,
-                               {},
-                               TDamage::FieldCount,
-                               fields,
-                               static_cast<int>(header.size()),
-                               "line " + std::to_string(csv[r].Line) + ": " + std::to_string(csv[r].Fields.size()) +
-                                   " fields where the header has " + std::to_string(header.size())};
-            return result_;
-        }
-    }
-
-    std::vector<TStoredRow> rows;
-    rows.reserve(csv.size() - 1);
-    for (std::size_t r = 1; r < csv.size(); ++r)
-        rows.push_back(ReadRow(static_cast<int>(r), csv[r]));
-    result_.Rows.resize(rows.size());
-    std::map<std::string, std::vector<TStoredRow*>> sessions;
-    std::vector<std::string> order;
-    for (TStoredRow& row : rows) {
-        TCheckedRow& out = result_.Rows[static_cast<std::size_t>(row.Row - 1)];
-        out.Row = row.Row;
+    const TStoredRow row = ReadRow(number, fields);
+    TCheckedRow out;
+    out.Row = row.Row;
+    out.Sequence = row.Sequence.value_or(0);
+    out.Seed = row.Seed;
+    out.Exercise = row.Exercise;
+    out.CircuitType = row.CircuitType;
+    out.GivenCase = row.GivenCase;
+    if (keep_) {
         out.Outcome = row.Outcome;
         out.Session = row.Session;
-        out.Sequence = row.Sequence.value_or(0);
-        out.Seed = row.Seed;
-        out.Exercise = row.Exercise;
-        out.CircuitType = row.CircuitType;
-        out.GivenCase = row.GivenCase;
-        out.Student = row.Student;
+        out.Student = Undefused(Value(row, cStudent), row.Format ? row.Format->DecimalSeparator : ".");
         out.Assignment = row.Assignment;
         out.NumberFormat = row.Format;
-        if (row.Usable) {
-            const TAnswers answers = DeriveExercise(row);
-            if (row.Outcome == Judged) {
-                Rejudge(row, answers, out);
-            } else {
-                std::vector<std::string> empty{"all right", "questions", "correct", "success", "right values"};
-                for (int i = FirstJudgedPosition; i <= PositionCount; ++i) {
-                    empty.push_back(RightColumn(i));
-                    if (row.Outcome == Viewed)
-                        empty.push_back(TypedColumn(i));
-                }
-                CheckEmpty(row, empty);
-            }
-        }
-        if (row.Sequence) {
-            auto [it, added] = sessions.try_emplace(row.Session);
-            if (added)
-                order.push_back(row.Session);
-            it->second.push_back(&row);
-        }
     }
-    for (const std::string& session : order)
-        CheckSession(sessions[session]);
+    if (row.Usable) {
+        const TAnswers answers = DeriveExercise(row);
+        if (row.Outcome == Judged)
+            Rejudge(row, answers, out);
+        else
+            CheckEmpty(row, row.Outcome == Viewed ? emptyViewed_ : emptyLeft_);
+    }
+    ++result_.RowCount;
+    if (out.FormatUnknown)
+        ++result_.FormatUnknownRows;
+    if (row.Sequence)
+        KeepForSession(row, out.AllRight);
+    if (keep_)
+        result_.Rows.push_back(std::move(out));
+}
 
+void TChecker::SortFindings()
+{
     std::vector<TFinding>& findings = result_.Findings;
     // One finding per cell, the most telling: what it is not of before that it was edited.
     const auto priority = [](TFindingKind kind) {
@@ -781,10 +845,105 @@ TRecordCheck TChecker::Run()
     findings.erase(std::unique(findings.begin(), findings.end(),
                                [&](const TFinding& a, const TFinding& b) { return cell(a) == cell(b); }),
                    findings.end());
-    for (const TFinding& f : findings)
-        if (f.Kind != TFindingKind::FormatUnknown && f.Row >= 1)
-            result_.Rows[static_cast<std::size_t>(f.Row - 1)].Edited = true;
-    return result_;
+    if (keep_)
+        for (const TFinding& f : findings)
+            if (f.Kind != TFindingKind::FormatUnknown && f.Row >= 1)
+                result_.Rows[static_cast<std::size_t>(f.Row - 1)].Edited = true;
+}
+
+TRecordCheck TChecker::Run(TCsvReader& reader)
+{
+    const TRefusal binary{TRefusalKind::Binary, 0, {}, TDamage::None, 0, 0, "not UTF-8 text"};
+    // What refuses the file once every byte is read, the first found of each kind. The
+    // file's bytes outrank the CSV, the CSV its columns, and they the rows' fields.
+    bool empty = false;
+    std::optional<std::string> missing; // a core column
+    std::optional<TRefusal> fieldCount;
+    std::optional<std::string> fault; // of the check itself
+    try {
+        if (!reader.Next()) {
+            empty = true;
+        } else {
+            ReadHeader(reader.Fields());
+            for (const std::string& name : CoreColumns()) {
+                if (columns_.find(name) == columns_.end()) {
+                    missing = name;
+                    break;
+                }
+            }
+            const std::size_t width = header_.size();
+            int number = 0;
+            while (reader.Next()) {
+                const std::vector<TCsvFieldView>& fields = reader.Fields();
+                if (missing || fieldCount)
+                    continue; // only the bytes still count
+                ++number;
+                if (fields.size() != width) {
+                    const int line = reader.Line();
+                    fieldCount = {TRefusalKind::Damaged,
+                                  line,
+                                  {},
+                                  TDamage::FieldCount,
+                                  static_cast<int>(fields.size()),
+                                  static_cast<int>(width),
+                                  "line " + std::to_string(line) + ": " + std::to_string(fields.size()) +
+                                      " fields where the header has " + std::to_string(width)};
+                    continue;
+                }
+                if (fault)
+                    continue;
+                try {
+                    CheckRow(number, fields);
+                } catch (const std::exception& e) {
+                    fault = e.what();
+                }
+            }
+        }
+    } catch (const ECsvError& e) {
+        if (e.Kind != TCsvErrorKind::NotText) {
+            try {
+                reader.SkipRest();
+            } catch (const ECsvError&) {
+                return Refusing(binary);
+            }
+        }
+        if (e.Kind == TCsvErrorKind::NotText || reader.NulInFirstLine())
+            return Refusing(binary);
+        const TDamage damage = e.Kind == TCsvErrorKind::UnclosedQuote ? TDamage::UnclosedQuote
+                               : e.Kind == TCsvErrorKind::AfterQuote  ? TDamage::AfterQuote
+                                                                      : TDamage::QuoteInField;
+        return Refusing({TRefusalKind::Damaged, e.Line, {}, damage, 0, 0, e.what()});
+    }
+    // No header line holds a NUL, though a typed text may.
+    if (reader.NulInFirstLine())
+        return Refusing(binary);
+    if (empty)
+        return Refusing({TRefusalKind::Empty, 0, {}, TDamage::None, 0, 0, "no header line"});
+    if (missing)
+        return Refusing({TRefusalKind::Foreign, 1, *missing, TDamage::None, 0, 0, "no column \"" + *missing + "\""});
+    if (fieldCount)
+        return Refusing(*fieldCount);
+    if (fault)
+        throw std::runtime_error(*fault);
+
+    for (auto& [session, rows] : sessions_)
+        CheckSession(rows);
+    SortFindings();
+    return std::move(result_);
+}
+
+// The file's bytes in place, or read from a source.
+template <typename Input>
+TRecordCheck CheckInput(const Input& input, TRowsKept kept)
+{
+    try {
+        TCsvReader reader(input);
+        return TChecker(kept).Run(reader);
+    } catch (const std::exception& e) {
+        // A fault of the checker itself, never of the file: still no crash for the caller.
+        return Refusing(
+            {TRefusalKind::Damaged, 0, {}, TDamage::Internal, 0, 0, std::string("could not be checked: ") + e.what()});
+    }
 }
 
 } // namespace
@@ -795,24 +954,9 @@ bool TRecordCheck::Agrees() const
                                      [](const TFinding& f) { return f.Kind == TFindingKind::FormatUnknown; });
 }
 
-int TRecordCheck::FormatUnknownRows() const
-{
-    return static_cast<int>(
-        std::count_if(Rows.begin(), Rows.end(), [](const TCheckedRow& r) { return r.FormatUnknown; }));
-}
+TRecordCheck CheckRecord(std::string_view bytes) { return CheckInput(bytes, TRowsKept::All); }
 
-TRecordCheck CheckRecord(std::string_view bytes)
-{
-    try {
-        return TChecker(bytes).Run();
-    } catch (const std::exception& e) {
-        // A fault of the checker itself, never of the file: still no crash for the caller.
-        TRecordCheck failed;
-        failed.Refusal = {
-            TRefusalKind::Damaged, 0, {}, TDamage::Internal, 0, 0, std::string("could not be checked: ") + e.what()};
-        return failed;
-    }
-}
+TRecordCheck CheckRecord(const TByteSource& source, TRowsKept kept) { return CheckInput(source, kept); }
 
 std::string_view FindingKindName(TFindingKind kind)
 {

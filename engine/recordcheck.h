@@ -2,6 +2,7 @@
 // by the program's own computations, so that an edited record shows where it was edited.
 #pragma once
 
+#include "csvreader.h"
 #include "formatting.h"
 #include "quantities.h"
 
@@ -87,18 +88,24 @@ struct TCheckedRow {
 };
 
 struct TRecordCheck {
-    TRefusal Refusal; // Kind None: the file was checked
-    std::vector<TCheckedRow> Rows;
+    TRefusal Refusal;               // Kind None: the file was checked
+    std::vector<TCheckedRow> Rows;  // empty where the check was asked only to count them
     std::vector<TFinding> Findings; // by row, then by column
+    int RowCount = 0;
+    int FormatUnknownRows = 0; // rows with a verdict taken as stored
 
     bool Refused() const { return Refusal.Kind != TRefusalKind::None; }
     // Checked, and every row is what the program wrote; "format unknown" does not count.
     bool Agrees() const;
-    int FormatUnknownRows() const;
 };
 
 // Checks the bytes of one record file. Never throws for any content.
 TRecordCheck CheckRecord(std::string_view bytes);
+
+enum class TRowsKept { All, Counted };
+// The same of a file read piece by piece, in memory that does not grow with the rows
+// beyond a few words each; with Counted, the rows are only counted, for a summary.
+TRecordCheck CheckRecord(const TByteSource& source, TRowsKept kept = TRowsKept::All);
 
 // Names of the record's columns that the check reads, and English words for a finding, as
 // tests and logs write them: `row 3, "right XL": edited (stored 1, redone 0)`.

@@ -73,7 +73,7 @@ QString SummaryText(const rlc::TRecordCheck& check)
 {
     if (check.Refused())
         return TRecordCheckWords::tr("refused: %1").arg(RefusalText(check.Refusal));
-    const int rows = static_cast<int>(check.Rows.size());
+    const int rows = check.RowCount;
     if (!check.Agrees()) {
         int differing = 0;
         for (const rlc::TFinding& f : check.Findings)
@@ -81,7 +81,7 @@ QString SummaryText(const rlc::TRecordCheck& check)
                 ++differing;
         return TRecordCheckWords::tr("differs; rows: %1; findings: %2").arg(rows).arg(differing);
     }
-    if (const int unknown = check.FormatUnknownRows())
+    if (const int unknown = check.FormatUnknownRows)
         return TRecordCheckWords::tr("agrees; rows: %1; rows with the format unknown: %2").arg(rows).arg(unknown);
     return TRecordCheckWords::tr("agrees; rows: %1").arg(rows);
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -498,6 +499,91 @@ TEST(RecordCheck, FilesThatAreNoRecordAreRefused)
     EXPECT_TRUE(CheckRecord(wider.Csv()).Findings.empty());
 }
 
+// Bytes handed out a few at a time, as a file is read.
+TByteSource Pieces(const std::string& bytes, std::size_t piece)
+{
+    return [&bytes, piece, at = std::size_t{0}](char* buffer, std::size_t size) mutable {
+        const std::size_t n = std::min({size, piece, bytes.size() - at});
+        std::copy_n(bytes.data() + at, n, buffer);
+        at += n;
+        return n;
+    };
+}
+
+// A file read in pieces of any size is checked as the same bytes in memory, and a check
+// that only counts its rows finds the same.
+TEST(RecordCheck, ReadInPiecesAsInMemory)
+{
+    const std::string seeded = SeededRecord();
+    const std::string header = seeded.substr(0, seeded.find("\r\n") + 2);
+    TCells interleaved(seeded);
+    TCells other(UnseededRecord());
+    for (std::size_t r = 1; r < other.Rows.size(); ++r) {
+        other.At(static_cast<int>(r), "session") = "s2";
+        interleaved.Rows.insert(interleaved.Rows.begin() + static_cast<std::ptrdiff_t>(2 * r), other.Rows[r]);
+    }
+    std::swap(interleaved.Rows[3], interleaved.Rows[11]);
+    TCells gaps(seeded);
+    gaps.Rows.erase(gaps.Rows.begin() + 3);
+    gaps.Rows.insert(gaps.Rows.begin() + 5, gaps.Rows[1]);
+    gaps.At(6, "questions") = "07";
+    gaps.At(2, "correct") = "";
+    TCells longText(seeded);
+    longText.At(2, "typed Z") = std::string(300000, '7') + "\"\r\n\"";
+    std::string crOnly;
+    for (std::size_t at = 0, end; at < seeded.size(); at = end + 2) {
+        end = seeded.find("\r\n", at);
+        crOnly += seeded.substr(at, end - at) + "\r";
+    }
+    struct TFile {
+        const char* What;
+        std::string Bytes;
+        TRefusalKind Refusal;
+    };
+    const std::vector<TFile> files = {
+        {"seeded", seeded, TRefusalKind::None},
+        {"unseeded", UnseededRecord(), TRefusalKind::None},
+        {"assignment", AssignmentRecord(), TRefusalKind::None},
+        {"first layout", DataFile("old-unseeded-comma.csv"), TRefusalKind::None},
+        {"sessions interleaved, out of order", interleaved.Csv(), TRefusalKind::None},
+        {"rows missing and repeated, counts edited", gaps.Csv(), TRefusalKind::None},
+        {"a text longer than a piece", longText.Csv(), TRefusalKind::None},
+        {"a byte-order mark, lines ended by CR alone", "\xEF\xBB\xBF" + crOnly, TRefusalKind::None},
+        {"cut inside a quoted field", seeded.substr(0, seeded.size() / 2 + 7), TRefusalKind::Damaged},
+        {"a row too long", header + "1" + std::string(header.size(), ',') + "\r\n", TRefusalKind::Damaged},
+        {"no UTF-8 after the damage", header + "1,\"a\"b\r\n" + std::string(5000, 'x') + "\xC3", TRefusalKind::Binary},
+        {"a NUL in the first line", std::string("sequence\0,x\r\n", 14) + seeded, TRefusalKind::Binary},
+        {"a header alone", header, TRefusalKind::None},
+        {"empty", "", TRefusalKind::Empty},
+    };
+    for (const auto& [what, bytes, refusal] : files) {
+        SCOPED_TRACE(what);
+        const TRecordCheck whole = CheckRecord(bytes);
+        EXPECT_EQ(whole.Refusal.Kind, refusal) << whole.Refusal.Reason;
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{4096}}) {
+            SCOPED_TRACE(piece);
+            for (const TRowsKept kept : {TRowsKept::All, TRowsKept::Counted}) {
+                const TRecordCheck read = CheckRecord(Pieces(bytes, piece), kept);
+                EXPECT_EQ(read.Refusal.Reason, whole.Refusal.Reason);
+                EXPECT_EQ(read.Refusal.Kind, whole.Refusal.Kind);
+                EXPECT_EQ(read.Refusal.Line, whole.Refusal.Line);
+                EXPECT_EQ(Lines(read), Lines(whole));
+                EXPECT_EQ(read.RowCount, whole.RowCount);
+                EXPECT_EQ(read.FormatUnknownRows, whole.FormatUnknownRows);
+                EXPECT_EQ(read.Rows.size(), kept == TRowsKept::All ? whole.Rows.size() : 0u);
+                for (std::size_t r = 0; kept == TRowsKept::All && r < read.Rows.size(); ++r) {
+                    EXPECT_EQ(read.Rows[r].CorrectCount, whole.Rows[r].CorrectCount);
+                    EXPECT_EQ(read.Rows[r].Right, whole.Rows[r].Right);
+                    EXPECT_EQ(read.Rows[r].Edited, whole.Rows[r].Edited);
+                }
+            }
+        }
+        if (!whole.Refused()) {
+            EXPECT_EQ(whole.RowCount, static_cast<int>(whole.Rows.size()));
+        }
+    }
+}
+
 TEST(RecordCheck, ReadCsvKeepsQuotesApartFromText)
 {
     const std::vector<TCsvRow> rows = ReadCsv("a,\"\",,\"x,\"\"y\"\"\r\nz\"\r\n\"last\"");
@@ -511,6 +597,23 @@ TEST(RecordCheck, ReadCsvKeepsQuotesApartFromText)
     EXPECT_EQ(rows[1].Line, 3);
     EXPECT_EQ(rows[1].Fields[0].Text, "last");
     EXPECT_EQ(ReadCsv("a\nb\n").size(), 2u);
+
+    // A byte at a time: a quote, a CR or a UTF-8 sequence cut between two pieces.
+    const std::string text = "\xEF\xBB\xBF"
+                             "a,\"\",,\"x,\"\"y\"\"\r\nz\"\r\n\"\xC3\xA9\"\r\r\n\"\"\"\"";
+    const std::vector<TCsvRow> whole = ReadCsv(text);
+    ASSERT_EQ(whole.size(), 4u);
+    TCsvReader reader(Pieces(text, 1));
+    for (const TCsvRow& row : whole) {
+        ASSERT_TRUE(reader.Next());
+        EXPECT_EQ(reader.Line(), row.Line);
+        ASSERT_EQ(reader.Fields().size(), row.Fields.size());
+        for (std::size_t i = 0; i < row.Fields.size(); ++i) {
+            EXPECT_EQ(reader.Fields()[i].Text, row.Fields[i].Text);
+            EXPECT_EQ(reader.Fields()[i].Quoted, row.Fields[i].Quoted);
+        }
+    }
+    EXPECT_FALSE(reader.Next());
 }
 
 } // namespace
