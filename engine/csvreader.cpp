@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -71,13 +72,57 @@ std::size_t Utf8Prefix(std::string_view s, bool more)
     return i;
 }
 
-// The bytes that end an unquoted field, or make it wrong.
-constexpr std::array<bool, 256> Special = [] {
-    std::array<bool, 256> special{};
-    for (const unsigned char c : {',', '\n', '\r', '"'})
-        special[c] = true;
-    return special;
-}();
+// Eight bytes at a time, as one word: a field is mostly a few bytes, its row some hundred.
+constexpr bool WordWise = std::endian::native == std::endian::little;
+constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u, Lows = 0x7F7F7F7F7F7F7F7Fu;
+
+std::uint64_t Word(const char* at)
+{
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+}
+
+// The high bit of each byte of w that is c, and no other.
+std::uint64_t BytesOf(std::uint64_t w, char c)
+{
+    const std::uint64_t v = w ^ (Ones * static_cast<unsigned char>(c));
+    return ~(((v & Lows) + Lows) | v | Lows);
+}
+
+// Where the unquoted field from i ends: at a comma, a line end, a quote (wrong there) or n.
+std::size_t FieldEndAfter(const char* text, std::size_t i, std::size_t n)
+{
+    if constexpr (WordWise) {
+        for (; i + 8 <= n; i += 8) {
+            const std::uint64_t w = Word(text + i);
+            if (const std::uint64_t m = BytesOf(w, ',') | BytesOf(w, '\n') | BytesOf(w, '\r') | BytesOf(w, '"'))
+                return i + static_cast<std::size_t>(std::countr_zero(m) / 8);
+        }
+    }
+    while (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r' && text[i] != '"')
+        ++i;
+    return i;
+}
+
+// Where the next quote from i is, or n; `line` counts the LFs before it.
+std::size_t QuoteAfter(const char* text, std::size_t i, std::size_t n, int& line)
+{
+    if constexpr (WordWise) {
+        for (; i + 8 <= n; i += 8) {
+            const std::uint64_t w = Word(text + i);
+            const std::uint64_t lf = BytesOf(w, '\n');
+            const std::uint64_t quote = BytesOf(w, '"');
+            if (lf) // rare: a text typed over lines
+                line += std::popcount(quote ? lf & (quote ^ (quote - 1)) : lf);
+            if (quote)
+                return i + static_cast<std::size_t>(std::countr_zero(quote) / 8);
+        }
+    }
+    for (; i < n && text[i] != '"'; ++i)
+        line += text[i] == '\n';
+    return i;
+}
 
 // Read at a time from a source: large enough that a read costs little, small enough to
 // stay in the cache while its rows are checked.
@@ -175,63 +220,72 @@ bool TCsvReader::Next()
 // then it is parsed again from its start once they have.
 bool TCsvReader::ParseRow()
 {
-    const std::string_view text(data_, valid_);
+    const char* const text = data_;
     const bool end = done_; // then every byte has been read and validated
-    const std::size_t n = text.size();
+    const std::size_t n = valid_;
     std::size_t i = pos_;
     int line = line_;
-    spans_.clear();
+    // Written in place, member by member: the row's fields are the hottest stores here.
+    std::size_t count = 0;
+    TCsvFieldView* out = fields_.data();
+    const auto add = [&](std::string_view field, bool quoted) {
+        if (count == fields_.size()) {
+            fields_.resize(std::max<std::size_t>(64, 2 * fields_.size()));
+            out = fields_.data();
+        }
+        out[count].Text = field;
+        out[count].Quoted = quoted;
+        ++count;
+    };
+    unquoted_.clear();
     scratch_.clear();
     for (;;) {
-        TSpan span{i, 0, false, false};
         if (i < n && text[i] == '"') {
-            span.Quoted = true;
             const int opened = line;
             const std::size_t start = ++i;
-            bool doubled = false;
+            std::size_t undone = std::string::npos; // where in scratch_, once a quote was doubled
             for (;;) {
-                // Up to the next quote at once, counting the line ends inside.
-                const std::size_t quote = text.find('"', i);
-                if (quote == std::string_view::npos) {
+                // Up to the next quote, counting the line ends inside; a field is short.
+                const std::size_t from = i;
+                i = QuoteAfter(text, i, n, line);
+                if (i == n) {
                     if (end)
                         throw ECsvError(TCsvErrorKind::UnclosedQuote, opened);
                     return false;
                 }
-                const std::string_view part = text.substr(i, quote - i);
-                line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
-                if (doubled)
-                    scratch_.append(part);
-                i = quote + 1;
-                if (i == n && !end)
+                if (undone != std::string::npos)
+                    scratch_.append(text + from, i - from);
+                if (++i == n && !end)
                     return false; // a doubled quote may follow
                 if (i < n && text[i] == '"') {
-                    if (!doubled) {
-                        doubled = true;
-                        span.Start = scratch_.size();
-                        scratch_.append(part);
+                    if (undone == std::string::npos) {
+                        undone = scratch_.size();
+                        scratch_.append(text + from, i - 1 - from);
                     }
                     scratch_ += '"';
                     ++i;
                     continue;
                 }
-                span.Scratch = doubled;
-                span.Size = doubled ? scratch_.size() - span.Start : quote - start;
-                if (!doubled)
-                    span.Start = start;
                 break;
+            }
+            if (undone == std::string::npos) {
+                add(std::string_view(text + start, i - 1 - start), true);
+            } else {
+                // Made a view once the row is whole: scratch_ may still move.
+                unquoted_.push_back({count, undone, scratch_.size() - undone});
+                add({}, true);
             }
             if (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
                 throw ECsvError(TCsvErrorKind::AfterQuote, line);
         } else {
-            while (i < n && !Special[static_cast<unsigned char>(text[i])])
-                ++i;
+            const std::size_t start = i;
+            i = FieldEndAfter(text, i, n);
             if (i < n && text[i] == '"')
                 throw ECsvError(TCsvErrorKind::QuoteInField, line);
             if (i == n && !end)
                 return false;
-            span.Size = i - span.Start;
+            add(std::string_view(text + start, i - start), false);
         }
-        spans_.push_back(span);
         if (i < n && text[i] == ',') {
             ++i;
             continue;
@@ -249,14 +303,12 @@ bool TCsvReader::ParseRow()
         }
         break;
     }
+    for (const TUnquoted& u : unquoted_)
+        fields_[u.Field].Text = std::string_view(scratch_).substr(u.Start, u.Size);
+    fieldCount_ = count;
     rowLine_ = line_;
     line_ = line;
     pos_ = i;
-    fields_.resize(spans_.size());
-    for (std::size_t k = 0; k < spans_.size(); ++k) {
-        const TSpan& s = spans_[k];
-        fields_[k] = {(s.Scratch ? std::string_view(scratch_) : text).substr(s.Start, s.Size), s.Quoted};
-    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,7 +56,7 @@ public:
     // soon as bytes that are no UTF-8 come in.
     bool Next();
     int Line() const { return rowLine_; } // where the row just read begins
-    const std::vector<TCsvFieldView>& Fields() const { return fields_; }
+    std::span<const TCsvFieldView> Fields() const { return {fields_.data(), fieldCount_}; }
     // Reads what is left only to see that it is text: NotText where it is not. Bytes that
     // are no UTF-8 outrank a damage found before them.
     void SkipRest();
@@ -79,13 +80,13 @@ private:
     bool started_ = false;
     bool firstLineSeen_ = false, nulInFirstLine_ = false;
     int line_ = 1, rowLine_ = 0;
-    std::vector<TCsvFieldView> fields_;
-    // Where each field lies: in the input, or in scratch_ where doubled quotes were undone.
-    struct TSpan {
-        std::size_t Start, Size;
-        bool Scratch, Quoted;
+    std::vector<TCsvFieldView> fields_; // as many as the widest row yet: never shrunk
+    std::size_t fieldCount_ = 0;
+    // The fields whose doubled quotes were undone, in scratch_.
+    struct TUnquoted {
+        std::size_t Field, Start, Size;
     };
-    std::vector<TSpan> spans_;
+    std::vector<TUnquoted> unquoted_;
     std::string scratch_;
 };
 

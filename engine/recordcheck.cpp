@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
+#include <span>
 #include <system_error>
 #include <tuple>
 #include <unordered_map>
@@ -154,7 +156,7 @@ constexpr std::array<std::string_view, NamedCount> NamedColumns{
 // are those of the reader, valid while the row is checked.
 struct TStoredRow {
     int Row = 0;
-    const std::vector<TCsvFieldView>* Fields = nullptr;
+    std::span<const TCsvFieldView> Fields;
     bool Usable = true; // outcome, circuit, case, exercise and values could all be read
     std::optional<int> Sequence;
     std::string_view Outcome;
@@ -277,7 +279,7 @@ private:
     bool Has(TNamed column) const { return named_[column] >= 0; }
     static std::string_view At(const TStoredRow& row, int column)
     {
-        return (*row.Fields)[static_cast<std::size_t>(column)].Text;
+        return row.Fields[static_cast<std::size_t>(column)].Text;
     }
     std::string_view Value(const TStoredRow& row, TNamed column) const
     {
@@ -293,9 +295,9 @@ private:
         result_.Findings.push_back({row, std::move(column), kind, std::string(stored), std::move(redone)});
     }
 
-    void ReadHeader(const std::vector<TCsvFieldView>& header);
-    void CheckRow(int number, const std::vector<TCsvFieldView>& fields);
-    TStoredRow ReadRow(int number, const std::vector<TCsvFieldView>& fields);
+    void ReadHeader(std::span<const TCsvFieldView> header);
+    void CheckRow(int number, std::span<const TCsvFieldView> fields);
+    TStoredRow ReadRow(int number, std::span<const TCsvFieldView> fields);
     // The exercise the program posed for the row, with findings where the row departs
     // from it.
     TAnswers DeriveExercise(const TStoredRow& row);
@@ -304,7 +306,7 @@ private:
     const std::optional<TAssignment>& AssignmentOf(const TStoredRow& row);
     void CheckEmpty(const TStoredRow& row, const std::vector<int>& columns);
     void KeepForSession(const TStoredRow& row, bool allRight);
-    void CheckSession(std::vector<TSessionRow>& rows);
+    void CheckSession(std::deque<TSessionRow>& rows);
     std::string CountText(const TSessionRow& row, int count) const;
     // Judges a judged row's texts again and fills the checked row's verdicts.
     void Rejudge(const TStoredRow& row, const TAnswers& answers, TCheckedRow& out);
@@ -318,7 +320,8 @@ private:
     std::vector<int> emptyViewed_, emptyLeft_;     // what a row that was not judged leaves empty
     TRecordCheck result_;
     // The sessions in the order they first come, each with its rows as they come.
-    std::vector<std::pair<std::string, std::vector<TSessionRow>>> sessions_;
+    // A deque, so that a session of millions of rows never moves them all to grow.
+    std::vector<std::pair<std::string, std::deque<TSessionRow>>> sessions_;
     std::unordered_map<std::string, std::size_t> sessionAt_;
     std::size_t lastSession_ = 0;
     std::vector<std::array<std::string, 3>> oddCounts_;
@@ -327,7 +330,7 @@ private:
     bool lastCodeRead_ = false, lastCodeBad_ = false;
 };
 
-void TChecker::ReadHeader(const std::vector<TCsvFieldView>& header)
+void TChecker::ReadHeader(std::span<const TCsvFieldView> header)
 {
     for (std::size_t i = 0; i < header.size(); ++i) {
         header_.emplace_back(header[i].Text);
@@ -353,11 +356,11 @@ void TChecker::ReadHeader(const std::vector<TCsvFieldView>& header)
     }
 }
 
-TStoredRow TChecker::ReadRow(int number, const std::vector<TCsvFieldView>& fields)
+TStoredRow TChecker::ReadRow(int number, std::span<const TCsvFieldView> fields)
 {
     TStoredRow row;
     row.Row = number;
-    row.Fields = &fields;
+    row.Fields = fields;
     const auto bad = [&](TNamed column) { Add(number, Name(column), TFindingKind::Edited, Value(row, column)); };
     if (const auto s = WholeNumber<int>(Value(row, cSequence)); s && *s >= 1)
         row.Sequence = *s;
@@ -694,7 +697,7 @@ void TChecker::KeepForSession(const TStoredRow& row, bool allRight)
     if (sessions_.empty() || sessions_[lastSession_].first != row.Session) {
         const auto [it, added] = sessionAt_.try_emplace(std::string(row.Session), sessions_.size());
         if (added)
-            sessions_.emplace_back(it->first, std::vector<TSessionRow>{});
+            sessions_.emplace_back(it->first, std::deque<TSessionRow>{});
         lastSession_ = it->second;
     }
     TSessionRow kept;
@@ -710,7 +713,10 @@ void TChecker::KeepForSession(const TStoredRow& row, bool allRight)
         bool asWritten = true;
         for (std::size_t k = 0; k < texts.size(); ++k) {
             kept.Counts[k] = WholeNumber<std::int32_t>(texts[k]);
-            asWritten = asWritten && kept.Counts[k] && Text(std::int64_t{*kept.Counts[k]}) == texts[k];
+            char written[16];
+            asWritten =
+                asWritten && kept.Counts[k] &&
+                std::string_view(written, std::to_chars(written, written + 16, *kept.Counts[k]).ptr) == texts[k];
         }
         if (!asWritten) {
             kept.OddCounts = static_cast<std::int32_t>(oddCounts_.size());
@@ -727,10 +733,11 @@ std::string TChecker::CountText(const TSessionRow& row, int count) const
                               : Text(std::int64_t{*row.Counts[k]});
 }
 
-void TChecker::CheckSession(std::vector<TSessionRow>& rows)
+void TChecker::CheckSession(std::deque<TSessionRow>& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const TSessionRow& a, const TSessionRow& b) { return a.Sequence < b.Sequence; });
+    const auto bySequence = [](const TSessionRow& a, const TSessionRow& b) { return a.Sequence < b.Sequence; };
+    if (!std::is_sorted(rows.begin(), rows.end(), bySequence))
+        std::stable_sort(rows.begin(), rows.end(), bySequence);
     int expected = 1;
     int lastExercise = 0;
     bool synced = false; // the running score follows from the rows before
@@ -791,7 +798,7 @@ void TChecker::CheckSession(std::vector<TSessionRow>& rows)
     }
 }
 
-void TChecker::CheckRow(int number, const std::vector<TCsvFieldView>& fields)
+void TChecker::CheckRow(int number, std::span<const TCsvFieldView> fields)
 {
     const TStoredRow row = ReadRow(number, fields);
     TCheckedRow out;
@@ -874,7 +881,7 @@ TRecordCheck TChecker::Run(TCsvReader& reader)
             const std::size_t width = header_.size();
             int number = 0;
             while (reader.Next()) {
-                const std::vector<TCsvFieldView>& fields = reader.Fields();
+                std::span<const TCsvFieldView> fields = reader.Fields();
                 if (missing || fieldCount)
                     continue; // only the bytes still count
                 ++number;

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,25 @@ int FromEnvironment(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
+}
+
+// A line of /proc/self/status in kB ("VmRSS:", "VmHWM:"); 0 where there is none.
+long long StatusKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').front().toLongLong();
+    return 0;
+}
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 constexpr std::uint64_t Seed = 20261222;
@@ -84,9 +104,20 @@ private slots:
         file.close();
         null_ = std::fopen("/dev/null", "w");
         QVERIFY(null_);
-        // The record agrees, so what is timed is the check of rows the program wrote.
+        // The record agrees, so what is timed is the check of rows the program wrote. The
+        // peak of the process is set back to what it holds now, so that what the check
+        // adds shows.
+        const bool peakReset = QFile::exists(QStringLiteral("/proc/self/clear_refs")) && [] {
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        }();
+        const long long before = StatusKb("VmRSS:");
         QCOMPARE(VerifyRecordFiles({path_}, null_), 0);
+        const long long peak = StatusKb("VmHWM:");
         qInfo("%d rows, %lld MB", count, static_cast<long long>(QFile(path_).size() >> 20));
+        if (peakReset && before > 0 && peak > 0)
+            qInfo("peak memory of --verify: %.1f MB above the %.1f MB the benchmark holds",
+                  double(peak - before) / 1024, double(before) / 1024);
     }
     void cleanupTestCase()
     {
@@ -117,14 +148,18 @@ private slots:
                 }
             },
         };
-        std::array<std::vector<double>, 3> ms;
+        // Wall time, and the thread's CPU time beside it: on a loaded machine the scheduler
+        // shows in the one, never in the other.
+        std::array<std::vector<double>, 3> ms, cpuMs;
         for (int round = 0; round < rounds; ++round)
             for (int turn = 0; turn < 3; ++turn) {
                 const int which = (round + turn) % 3;
                 QElapsedTimer timer;
+                const double cpuStart = ThreadCpuMs();
                 timer.start();
                 work[which]();
                 ms[std::size_t(which)].push_back(double(timer.nsecsElapsed()) / 1e6);
+                cpuMs[std::size_t(which)].push_back(ThreadCpuMs() - cpuStart);
             }
         QCOMPARE(status, 0);
         QCOMPARE(allRight, rows_.size() - rows_.size() / 4);
@@ -142,6 +177,11 @@ private slots:
               "and judged %.1f ms (%s); ratio %.2f to judging, %.2f to redrawing and judging (%d rounds)",
               rows_.size(), verify, qPrintable(spread(ms[0])), judging, qPrintable(spread(ms[1])), redrawn,
               qPrintable(spread(ms[2])), verify / judging, verify / redrawn, rounds);
+        const double verifyCpu = median(cpuMs[0]), judgingCpu = median(cpuMs[1]), redrawnCpu = median(cpuMs[2]);
+        qInfo("CPU time: --verify %.1f ms (%s), judging %.1f ms (%s), redrawn and judged %.1f ms (%s); ratio %.2f to "
+              "judging, %.2f to redrawing and judging",
+              verifyCpu, qPrintable(spread(cpuMs[0])), judgingCpu, qPrintable(spread(cpuMs[1])), redrawnCpu,
+              qPrintable(spread(cpuMs[2])), verifyCpu / judgingCpu, verifyCpu / redrawnCpu);
     }
 
 private:
