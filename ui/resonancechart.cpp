@@ -4,11 +4,14 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,11 +31,10 @@ QList<QPointF> Points(const std::vector<rlc::TCurvePoint>& points)
 
 // Tick labels made by FormatValue, so they carry the user's decimal separator and can
 // never disagree with the numbers in the boxes.
-void Refill(QCategoryAxis* a, const rlc::TCurveAxis& axis, const QString& title, const rlc::TNumberFormat& format)
+void Refill(QCategoryAxis* a, const rlc::TCurveAxis& axis, const rlc::TNumberFormat& format)
 {
     for (const QString& label : a->categoriesLabels())
         a->remove(label);
-    a->setTitleText(title);
     a->setRange(0, axis.Max);
     a->setStartValue(0);
     for (double tick : axis.Ticks)
@@ -98,6 +100,21 @@ void RefillJudged(QCategoryAxis* axis, const rlc::TResonanceCurve& curve, const 
                          label("fH", curve.fH),
                      curve.fr);
     }
+}
+
+// The same points on the same axes: nothing to draw again.
+bool SameDrawing(const rlc::TResonanceCurve& a, const rlc::TResonanceCurve& b)
+{
+    const auto same = [](const rlc::TCurvePoint& p, const rlc::TCurvePoint& q) { return p.f == q.f && p.y == q.y; };
+    const auto sameAll = [&](const std::vector<rlc::TCurvePoint>& p, const std::vector<rlc::TCurvePoint>& q) {
+        return std::equal(p.begin(), p.end(), q.begin(), q.end(), same);
+    };
+    return a.CircuitType == b.CircuitType && a.fr == b.fr && a.fL == b.fL && a.fH == b.fH &&
+           a.HalfPower == b.HalfPower && a.ExactLow == b.ExactLow && a.ExactHigh == b.ExactHigh &&
+           same(a.AtFr, b.AtFr) && same(a.AtFL, b.AtFL) && same(a.AtFH, b.AtFH) && same(a.AtExactLow, b.AtExactLow) &&
+           same(a.AtExactHigh, b.AtExactHigh) && sameAll(a.Samples, b.Samples) && sameAll(a.Band, b.Band) &&
+           a.FrequencyAxis.Ticks == b.FrequencyAxis.Ticks && a.FrequencyAxis.Decimals == b.FrequencyAxis.Decimals &&
+           a.ValueAxis.Ticks == b.ValueAxis.Ticks && a.ValueAxis.Decimals == b.ValueAxis.Decimals;
 }
 
 } // namespace
@@ -223,29 +240,22 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
                (series ? QStringLiteral(" A") : QStringLiteral(" Ω"));
     };
     const QString exactName = series ? tr("exact half-power points") : tr("exact points where |Z| = R/√2");
-
-    band_->upperSeries()->replace(Points(curve.Band));
-    band_->lowerSeries()->replace(QList<QPointF>{{curve.fL, 0}, {curve.fH, 0}});
-    band_->setName(tr("program's band, fL to fH"));
-    line_->replace(Points(curve.Samples));
-    line_->setName(series ? tr("I(f)") : tr("|Z|(f)"));
-    SetMark(fr_, curve.AtFr);
-    SetMark(fL_, curve.AtFL);
-    SetMark(fH_, curve.AtFH);
-    // The level of the exact points, across the plot.
     const QString minus3dB = tr("−3 dB");
-    level_->replace(QList<QPointF>{{0, curve.HalfPower}, {curve.FrequencyAxis.Max, curve.HalfPower}});
+
+    band_->setName(tr("program's band, fL to fH"));
+    line_->setName(series ? tr("I(f)") : tr("|Z|(f)"));
     level_->setName(tr("%1, peak ÷ √2").arg(minus3dB));
-    SetLabel(levelLabel_, {curve.FrequencyAxis.Max * 0.02, curve.HalfPower}, minus3dB);
-    exact_->replace(Points({curve.AtExactLow, curve.AtExactHigh}));
     exact_->setName(exactName);
+    x_->setTitleText(tr("Frequency f (Hz)"));
+    y_->setTitleText(series ? tr("Current I (A)") : tr("Impedance |Z| (Ω)"));
+    judged_->setTitleText(tr("Judged values (Hz)"));
+    if (!attached_ || !SameDrawing(drawn_, curve) || drawnFormat_.DecimalSeparator != format.DecimalSeparator ||
+        drawnFormat_.ThousandSeparator != format.ThousandSeparator)
+        draw(curve, format);
+    // Texts at one point each, in the language of the moment.
+    SetLabel(levelLabel_, {curve.FrequencyAxis.Max * 0.02, curve.HalfPower}, minus3dB);
     SetLabel(lowLabel_, {curve.AtExactLow.f, curve.AtExactLow.y}, Hz(curve.ExactLow, format));
     SetLabel(highLabel_, {curve.AtExactHigh.f, curve.AtExactHigh.y}, Hz(curve.ExactHigh, format));
-    Refill(x_, curve.FrequencyAxis, tr("Frequency f (Hz)"), format);
-    Refill(y_, curve.ValueAxis, series ? tr("Current I (A)") : tr("Impedance |Z| (Ω)"), format);
-    RefillJudged(judged_, curve, format);
-    judged_->setTitleText(tr("Judged values (Hz)"));
-    attach();
 
     note_->setText(tr("BW = fH − fL is exact, but the exercise places fL and fH at fr ∓ BW/2, which is the "
                       "high-Q approximation; the %1 are at %2 and %3, shifted up by %4 (about "
@@ -262,4 +272,32 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
                  Hz(curve.fr, format), Hz(curve.fL, format), Hz(curve.fH, format), exactName,
                  Hz(curve.ExactLow, format), Hz(curve.ExactHigh, format))
             .arg(value(curve.HalfPower)));
+}
+
+// Every stroke of a series on screen costs a pass over its points, and any change of an axis
+// or of the plot area strokes every series that has points again. So the series are emptied,
+// the axes refilled and the chart laid out first; then each series gets its points once.
+void TResonanceChart::draw(const rlc::TResonanceCurve& curve, const rlc::TNumberFormat& format)
+{
+    for (QXYSeries* s : std::initializer_list<QXYSeries*>{band_->upperSeries(), band_->lowerSeries(), line_, fr_, fL_,
+                                                          fH_, level_, exact_})
+        if (s->count() > 0)
+            s->clear();
+    Refill(x_, curve.FrequencyAxis, format);
+    Refill(y_, curve.ValueAxis, format);
+    RefillJudged(judged_, curve, format);
+    attach();
+    chart()->layout()->activate();
+
+    band_->lowerSeries()->replace(QList<QPointF>{{curve.fL, 0}, {curve.fH, 0}});
+    band_->upperSeries()->replace(Points(curve.Band));
+    line_->replace(Points(curve.Samples));
+    SetMark(fr_, curve.AtFr);
+    SetMark(fL_, curve.AtFL);
+    SetMark(fH_, curve.AtFH);
+    // The level of the exact points, across the plot.
+    level_->replace(QList<QPointF>{{0, curve.HalfPower}, {curve.FrequencyAxis.Max, curve.HalfPower}});
+    exact_->replace(Points({curve.AtExactLow, curve.AtExactHigh}));
+    drawn_ = curve;
+    drawnFormat_ = format;
 }

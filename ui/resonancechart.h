@@ -15,6 +15,7 @@ class QChartView;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
+class QXYSeries;
 
 class TResonanceChart : public QWidget {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
 
 private:
     void attach();
+    void draw(const rlc::TResonanceCurve& curve, const rlc::TNumberFormat& format);
     QList<QAbstractSeries*> allSeries() const;
     // The series and axes are made once and only refilled: building them anew costs more
     // than the rest of the window.
@@ -53,5 +55,7 @@ private:
     QCategoryAxis* y_ = nullptr;
     QCategoryAxis* judged_ = nullptr; // fL, fr and fH above the plot
     bool attached_ = false;
+    rlc::TResonanceCurve drawn_; // what the series hold while attached
+    rlc::TNumberFormat drawnFormat_;
     QLabel* note_ = nullptr;
 };

@@ -70,10 +70,13 @@ QList<QPointF> CurveOf(const rlc::TExerciseOnScreen& ex)
 }
 
 // The press alone, or with the painting it asks for (showing a window); the events left
-// by the preparation are handled untimed first.
+// by the preparation are handled untimed first. The deferred deletions too, as the event
+// loop would: a chart's removed series and axes are deleted later, and until then they
+// still follow their data, so that every round would redraw all the earlier ones.
 double TimedMs(const std::function<void()>& work, bool painted = false)
 {
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QElapsedTimer timer;
     timer.start();
     work();

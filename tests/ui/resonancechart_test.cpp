@@ -14,6 +14,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -225,6 +226,46 @@ private slots:
         QVERIFY(chart.chart()->axes().isEmpty());
         QVERIFY(chart.note().isEmpty());
         QVERIFY(!chart.summary().contains("Hz"));
+    }
+
+    // Each stroke of a series on screen is a pass over all its points: a new curve gives the
+    // curve and the band their points once, after the axes, and the same curve again (a new
+    // language, the window shown again) gives them none, while its words still change.
+    void pointsArePlacedOncePerCurve()
+    {
+        TResonanceChart chart;
+        chart.resize(900, 500);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.showExercise(WorkedCurve(rlc::ctSeries), {});
+        auto* line = SeriesNamed<QLineSeries>(chart.chart(), "curve");
+        auto* band = SeriesNamed<QAreaSeries>(chart.chart(), "band");
+        QVERIFY(line && band);
+        QSignalSpy lineFilled(line, &QXYSeries::pointsReplaced);
+        QSignalSpy bandFilled(band->upperSeries(), &QXYSeries::pointsReplaced);
+        auto* x = qobject_cast<QCategoryAxis*>(AxisAt(chart.chart(), Qt::AlignBottom));
+        QVERIFY(x);
+        QSignalSpy xChanged(x, &QCategoryAxis::categoriesChanged);
+
+        const rlc::TResonanceCurve parallel = WorkedCurve(rlc::ctParallel);
+        chart.showExercise(parallel, {});
+        QCOMPARE(lineFilled.count(), 1);
+        QCOMPARE(bandFilled.count(), 1);
+        QCOMPARE(line->count(), qsizetype(parallel.Samples.size()));
+        QCOMPARE(AxisAt(chart.chart(), Qt::AlignLeft)->titleText(), QStringLiteral("Impedance |Z| (Ω)"));
+
+        line->setName(QStringLiteral("stale"));
+        xChanged.clear();
+        chart.showExercise(parallel, {});
+        QCOMPARE(lineFilled.count(), 1);
+        QCOMPARE(bandFilled.count(), 1);
+        QCOMPARE(xChanged.count(), 0);
+        QCOMPARE(line->name(), QStringLiteral("|Z|(f)"));
+
+        // Another number format writes other tick labels: drawn again.
+        chart.showExercise(parallel, {",", "."});
+        QCOMPARE(lineFilled.count(), 2);
+        QVERIFY(chart.note().contains(QStringLiteral(",")));
     }
 
     // A narrow band leaves no room for three labels above the plot: one names them all.
