@@ -624,11 +624,13 @@ void TfQuorvel::ShowEvaluation()
 void TfQuorvel::DescribeEvaluation()
 {
     const std::optional<bool> allRight = Session.evaluation();
-    imEval->setAccessibleDescription(!allRight   ? QString()
-                                     : *allRight ? tr("All answers right")
-                                                 : tr("Some answers wrong"));
+    const QString description = !allRight ? QString() : *allRight ? tr("All answers right") : tr("Some answers wrong");
+    if (imEval->accessibleDescription() != description)
+        imEval->setAccessibleDescription(description);
     // How close the student came, where the picture only says right or wrong.
-    imEval->setToolTip(allRight ? RightValuesText(Session.onScreen().RightValues) : QString());
+    const QString count = allRight ? RightValuesText(Session.onScreen().RightValues) : QString();
+    if (imEval->toolTip() != count)
+        imEval->setToolTip(count);
 }
 
 void TfQuorvel::ShowCircuitPicture()

@@ -36,7 +36,7 @@ void SetMarginUnit(QLineEdit* box, const QString& unit)
 {
     QLabel* label = MarginUnitLabel(box);
     if (unit.isEmpty()) {
-        if (label) {
+        if (label && !label->isHidden()) {
             label->hide();
             label->clear();
             box->setTextMargins(0, 0, 0, 0);
@@ -54,10 +54,15 @@ void SetMarginUnit(QLineEdit* box, const QString& unit)
         label->setFocusPolicy(Qt::NoFocus);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    label->setFont(box->font());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, box->palette().color(QPalette::PlaceholderText));
-    label->setPalette(palette);
+    if (label->font() != box->font())
+        label->setFont(box->font());
+    const QColor grey = box->palette().color(QPalette::PlaceholderText);
+    if (!label->palette().isBrushSet(QPalette::Active, QPalette::WindowText) ||
+        label->palette().color(QPalette::WindowText) != grey) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, grey);
+        label->setPalette(palette);
+    }
     label->setText(unit);
     const QFontMetrics metrics(box->font());
     const int width = metrics.horizontalAdvance(unit);

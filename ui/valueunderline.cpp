@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextLayout>
@@ -73,8 +72,7 @@ private:
 
     void refresh(bool focused, bool selected)
     {
-        const QLabel* unit = on_ ? MarginUnitLabel(box_) : nullptr;
-        const bool byFont = on_ && (focused || selected || box_->text().isEmpty() || (unit && !unit->isHidden()));
+        const bool byFont = on_ && (focused || selected || box_->text().isEmpty());
         if (box_->font().underline() != byFont) {
             QFont font = box_->font();
             font.setUnderline(byFont);
@@ -137,8 +135,7 @@ void SetValueUnderlined(QLineEdit* box, bool on)
             return;
         underline = new TValueUnderline(box);
     }
-    if (underline->on() != on)
-        underline->set(on);
+    underline->set(on);
 }
 
 bool IsValueUnderlined(const QLineEdit* box)

@@ -5,6 +5,7 @@
 #include "valueunderline.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void samePixelsAsTheFont_data();
     void samePixelsAsTheFont();
     void theFontWhereTheBoxDrawsMore();
+    void aUnitBesideTheValue();
     void offRestoresThePlainBox();
 
 private:
@@ -137,18 +139,23 @@ void ValueUnderlineTest::theFontWhereTheBoxDrawsMore()
     SetValueUnderlined(painted, false);
     SetValueUnderlined(painted, true);
     QVERIFY(painted->font().underline());
+    // The text is the caller's: it says again what the box shows once it has set it.
     painted->setText(QStringLiteral("42.00"));
-    SetValueUnderlined(painted, false);
-    // The unit takes the box's font when it is shown, underline and all.
-    QFont plain = font->font();
-    plain.setUnderline(false);
-    font->setFont(plain);
+    SetValueUnderlined(painted, true);
+    QVERIFY(!painted->font().underline());
+    QCOMPARE(shot(painted), shot(font));
+}
+
+// A unit beside the value stays as it is; the value alone is underlined.
+void ValueUnderlineTest::aUnitBesideTheValue()
+{
+    setUp(QApplication::font().family(), 17, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0.20"));
     for (QLineEdit* box : {font, painted})
         SetMarginUnit(box, QStringLiteral("mH"));
-    plain.setUnderline(true);
-    font->setFont(plain);
-    SetValueUnderlined(painted, true);
-    QVERIFY(painted->font().underline());
+    QFont plain = font->font();
+    plain.setUnderline(false);
+    MarginUnitLabel(font)->setFont(plain);
+    QVERIFY(!painted->font().underline());
     QCOMPARE(shot(painted), shot(font));
 }
 
