@@ -16,12 +16,6 @@ void TStdRandomSource::SeedFromClock()
 
 int TStdRandomSource::Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
-double RandomVS(TRandomSource& rnd) { return (rnd.Draw(22) + 1) * 10; }
-double RandomR(TRandomSource& rnd) { return (rnd.Draw(100) + 1) * 10; }
-double RandomF(TRandomSource& rnd) { return rnd.Draw(476) + 25; }
-double RandomL(TRandomSource& rnd) { return (rnd.Draw(10) + 1) / 10.0; }
-double RandomC(TRandomSource& rnd) { return (rnd.Draw(47) + 1) * 10; }
-
 namespace {
 
 inline bool WithinBounds(double fr, double L, double C, double fL, double BW)
@@ -30,39 +24,42 @@ inline bool WithinBounds(double fr, double L, double C, double fL, double BW)
 }
 
 // The attempts of one exercise with its type and case fixed, so that the formulas fold to
-// the one case. An attempt computes, in locals, only what the bounds test; the accepted
-// one is then computed in full, with the same operations on the same values.
+// the one case. An attempt computes, in registers, only what the bounds test; the
+// accepted one then computes the rest from those same values.
 template <TCircuitType Type, TGivenCase Case>
 int DrawUntilAccepted(TRandomSource& rnd, TValues& out)
 {
-    TValues v = out; // the third of L, C and fr keeps what it held until computed
+    constexpr TPosition ToFind = GivenCaseRule(Case).ToFind;
+    // The third of L, C and fr keeps what it held until computed.
+    double VS, R, L = out.L, C = out.C, fr = out.fr, Cf, XL, Q, BW, fL;
     int attempts = 0;
-    for (;;) {
+    do {
         ++attempts;
-        v.VS = RandomVS(rnd);
-        v.R = RandomR(rnd);
+        VS = RandomVS(rnd);
+        R = RandomR(rnd);
         // The draws come in this order for each case, whatever the table's order.
-        constexpr TPosition ToFind = GivenCaseRule(Case).ToFind;
         if constexpr (ToFind == posFr) {
-            v.L = RandomL(rnd);
-            v.C = RandomC(rnd);
+            L = RandomL(rnd);
+            C = RandomC(rnd);
         } else if constexpr (ToFind == posC) {
-            v.fr = RandomF(rnd);
-            v.L = RandomL(rnd);
+            fr = RandomF(rnd);
+            L = RandomL(rnd);
         } else {
-            v.fr = RandomF(rnd);
-            v.C = RandomC(rnd);
+            fr = RandomF(rnd);
+            C = RandomC(rnd);
         }
-        double L = v.L, C = v.C, fr = v.fr;
-        resonance::OpenValue(Case, L, C, fr);
-        const double XL = resonance::InductiveReactance(fr, L);
-        const double BW = resonance::Bandwidth(fr, resonance::QualityFactor<Type>(v.R, XL));
-        if (WithinBounds(fr, L, C, resonance::LowerCutOff(fr, BW), BW))
-            break;
-    }
-    resonance::Compute<Type>(Case, v.VS, v.R, v.L, v.C, v.fr, v.XL, v.XC, v.Z, v.I, v.VIL, v.VIC, v.Q, v.BW, v.fL,
-                             v.fH);
-    out = v;
+        Cf = resonance::ComputeBounded<Type>(Case, R, L, C, fr, XL, Q, BW, fL);
+    } while (!WithinBounds(fr, L, C, fL, BW));
+    out.VS = VS;
+    out.R = R;
+    out.L = L;
+    out.C = C;
+    out.fr = fr;
+    out.XL = XL;
+    out.Q = Q;
+    out.BW = BW;
+    out.fL = fL;
+    resonance::ComputeRest<Type>(VS, R, fr, Cf, XL, BW, out.XC, out.Z, out.I, out.VIL, out.VIC, out.fH);
     return attempts;
 }
 

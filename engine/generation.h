@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <random>
-#include <string>
 #include <string_view>
 
 namespace rlc {
@@ -29,11 +28,12 @@ private:
     std::mt19937_64 engine_;
 };
 
-double RandomVS(TRandomSource& rnd); // 10, 20, ..., 220 volt
-double RandomR(TRandomSource& rnd);  // 10, 20, ..., 1000 ohm
-double RandomF(TRandomSource& rnd);  // 25, 26, ..., 500 hertz
-double RandomL(TRandomSource& rnd);  // 0.1, 0.2, ..., 1.0 henry
-double RandomC(TRandomSource& rnd);  // 10, 20, ..., 470 microfarad
+// Inline, so that the attempt loop makes one call per draw.
+inline double RandomVS(TRandomSource& rnd) { return (rnd.Draw(22) + 1) * 10; }  // 10, 20, ..., 220 volt
+inline double RandomR(TRandomSource& rnd) { return (rnd.Draw(100) + 1) * 10; }  // 10, 20, ..., 1000 ohm
+inline double RandomF(TRandomSource& rnd) { return rnd.Draw(476) + 25; }        // 25, 26, ..., 500 hertz
+inline double RandomL(TRandomSource& rnd) { return (rnd.Draw(10) + 1) / 10.0; } // 0.1, 0.2, ..., 1.0 henry
+inline double RandomC(TRandomSource& rnd) { return (rnd.Draw(47) + 1) * 10; }   // 10, 20, ..., 470 microfarad
 
 inline constexpr TByCircuit<std::string_view> CircuitNames{{"series RLC", "parallel RLC"}};
 inline constexpr TByCircuit<std::string_view> CircuitFiles{{"RLC1", "RLC2"}};
@@ -46,8 +46,8 @@ bool IsAcceptable(const TValues& v);
 struct TExercise {
     TCircuitType CircuitType = ctSeries;
     TGivenCase GivenCase = 1;
-    std::string Title;
-    int Attempts = 0; // attempts drawn until one was accepted
+    std::string_view Title; // one of two constant texts
+    int Attempts = 0;       // attempts drawn until one was accepted
 };
 
 // Draws until the computed circuit meets the bounds; Answers is written once, after

@@ -43,14 +43,26 @@ inline double QualityFactor(double R, double XL)
 inline double Bandwidth(double fr, double Q) { return fr / Q; }
 inline double LowerCutOff(double fr, double BW) { return fr - (BW * 0.5); }
 
-// Every step in the written order, each operation rounded on its own.
+// The quantities the bounds are tested on: the open one of L, C and fr, XL, Q, BW and
+// fL. Returns the capacitance in farads.
 template <TCircuitType Type>
-inline void Compute(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL, double& XC,
-                    double& Z, double& I, double& VIL, double& VIC, double& Q, double& BW, double& fL, double& fH)
+inline double ComputeBounded(TGivenCase GivenCase, double R, double& L, double& C, double& fr, double& XL, double& Q,
+                             double& BW, double& fL)
 {
     const double Cf = OpenValue(GivenCase, L, C, fr);
-    I = VS / R;
     XL = InductiveReactance(fr, L);
+    Q = QualityFactor<Type>(R, XL);
+    BW = Bandwidth(fr, Q);
+    fL = LowerCutOff(fr, BW);
+    return Cf;
+}
+
+// The other quantities, from the given ones and those above.
+template <TCircuitType Type>
+inline void ComputeRest(double VS, double R, double fr, double Cf, double XL, double BW, double& XC, double& Z,
+                        double& I, double& VIL, double& VIC, double& fH)
+{
+    I = VS / R;
     XC = 1 / ((TwoPi * fr) * Cf);
     Z = VS / I;
     if constexpr (Type == ctSeries) {
@@ -60,10 +72,17 @@ inline void Compute(TGivenCase GivenCase, double VS, double R, double& L, double
         VIL = VS / XL;
         VIC = VS / XC;
     }
-    Q = QualityFactor<Type>(R, XL);
-    BW = Bandwidth(fr, Q);
-    fL = LowerCutOff(fr, BW);
     fH = (BW * 0.5) + fr;
+}
+
+// Every step with the operands the formulas give, each operation rounded on its own;
+// a step depends on nothing but its operands, so the two halves may come in either order.
+template <TCircuitType Type>
+inline void Compute(TGivenCase GivenCase, double VS, double R, double& L, double& C, double& fr, double& XL, double& XC,
+                    double& Z, double& I, double& VIL, double& VIC, double& Q, double& BW, double& fL, double& fH)
+{
+    const double Cf = ComputeBounded<Type>(GivenCase, R, L, C, fr, XL, Q, BW, fL);
+    ComputeRest<Type>(VS, R, fr, Cf, XL, BW, XC, Z, I, VIL, VIC, fH);
 }
 
 } // namespace rlc::resonance

@@ -56,6 +56,14 @@ bool IsAcceptable(const TValues& v)
     return 25 <= v.fr && v.fr <= 500 && 0.1 <= v.L && v.L <= 1 && 1 <= v.C && v.C <= 470 && v.fL >= 0 && v.BW >= 1;
 }
 
+// The title joined the plain way, held for the program's life as the generator's are.
+std::string_view Title(TCircuitType type)
+{
+    static const TByCircuit<std::string> titles{{"Resonance " + std::string(CircuitNames[ctSeries]) + " circuit.",
+                                                 "Resonance " + std::string(CircuitNames[ctParallel]) + " circuit."}};
+    return titles[type];
+}
+
 TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource& rnd, TValues& v, TAnswers& Answers)
 {
     TExercise ex;
@@ -63,7 +71,7 @@ TExercise GenerateExercise(const TCircuitEnabled& CircuitEnabled, TRandomSource&
         ex.CircuitType = static_cast<TCircuitType>(rnd.Draw(2) + 1);
     while (!CircuitEnabled[ex.CircuitType]);
     ex.GivenCase = rnd.Draw(3) + 1;
-    ex.Title = "Resonance " + std::string(CircuitNames[ex.CircuitType]) + " circuit.";
+    ex.Title = Title(ex.CircuitType);
     do {
         ++ex.Attempts;
         v.VS = (rnd.Draw(22) + 1) * 10;
