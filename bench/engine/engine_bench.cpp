@@ -66,9 +66,14 @@ void BM_AttemptFloor(benchmark::State& state)
     const auto type = static_cast<rlc::TCircuitType>(state.range(0));
     const auto gc = static_cast<int>(state.range(1));
     FixedKindSource source(type, gc);
-    rlc::TRandomSource& rnd = source;
     source.Draw(2);
     source.Draw(3);
+    // Drawn through the interface, as the generator draws. Seeing the source's own type
+    // here, the compiler would call its Draw directly and inline it, which no draw of the
+    // generator can.
+    rlc::TRandomSource* opaque = &source;
+    benchmark::DoNotOptimize(opaque);
+    rlc::TRandomSource& rnd = *opaque;
     const bool series = type == rlc::ctSeries;
     double L = 0, C = 0, fr = 0;
     for (auto _ : state) {
