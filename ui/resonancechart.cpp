@@ -121,11 +121,13 @@ bool SameDrawing(const rlc::TResonanceCurve& a, const rlc::TResonanceCurve& b)
 
 TResonanceChart::TResonanceChart(QWidget* parent) : QWidget(parent)
 {
-    auto* chart = new QChart;
-    chart->setBackgroundRoundness(0);
-    chart->setMargins({4, 4, 4, 4});
-    chart->legend()->setAlignment(Qt::AlignRight);
-    view_ = new QChartView(chart, this);
+    for (QChart** chart : {&blank_, &full_}) {
+        *chart = new QChart;
+        (*chart)->setBackgroundRoundness(0);
+        (*chart)->setMargins({4, 4, 4, 4});
+        (*chart)->legend()->setAlignment(Qt::AlignRight);
+    }
+    view_ = new QChartView(blank_, this);
     view_->setObjectName(QStringLiteral("chResonance"));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumHeight(240);
@@ -177,7 +179,14 @@ TResonanceChart::TResonanceChart(QWidget* parent) : QWidget(parent)
     // lets a window place the chart in its tab order.
     setFocusPolicy(view_->focusPolicy());
     setFocusProxy(view_);
+    addSeries();
     clear();
+}
+
+TResonanceChart::~TResonanceChart()
+{
+    // The view deletes the chart it shows.
+    delete (view_->chart() == full_ ? blank_ : full_);
 }
 
 QChart* TResonanceChart::chart() const { return view_->chart(); }
@@ -191,43 +200,65 @@ QList<QAbstractSeries*> TResonanceChart::allSeries() const
     return {band_, line_, fr_, fL_, fH_, level_, levelLabel_, exact_, lowLabel_, highLabel_};
 }
 
-void TResonanceChart::attach()
+void TResonanceChart::addSeries()
 {
-    if (attached_)
-        return;
-    QChart* c = chart();
     for (QAbstractSeries* s : allSeries())
-        c->addSeries(s);
-    c->addAxis(x_, Qt::AlignBottom);
-    c->addAxis(y_, Qt::AlignLeft);
-    c->addAxis(judged_, Qt::AlignTop);
-    for (QAbstractSeries* s : c->series()) {
-        s->attachAxis(x_);
-        s->attachAxis(y_);
-    }
+        full_->addSeries(s);
     // The legend names what is drawn; fL and fH are drawn like fr, the labels are text.
     for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{fL_, fH_, levelLabel_, lowLabel_, highLabel_})
-        for (QLegendMarker* marker : c->legend()->markers(s))
+        for (QLegendMarker* marker : full_->legend()->markers(s))
             marker->setVisible(false);
-    attached_ = true;
+}
+
+// An axis on a chart lays out all its labels again at every change, so the axes are
+// refilled off the chart.
+void TResonanceChart::attachAxes(bool on)
+{
+    if (on == axesAttached_)
+        return;
+    for (QCategoryAxis* a : {x_, y_, judged_}) {
+        if (on) {
+            full_->addAxis(a, a == x_ ? Qt::AlignBottom : a == y_ ? Qt::AlignLeft : Qt::AlignTop);
+        } else {
+            full_->removeAxis(a);
+            a->setParent(this);
+        }
+    }
+    if (on)
+        for (QAbstractSeries* s : full_->series()) {
+            s->attachAxis(x_);
+            s->attachAxis(y_);
+        }
+    axesAttached_ = on;
+}
+
+QList<QXYSeries*> TResonanceChart::pointSeries() const
+{
+    return {band_->upperSeries(),
+            band_->lowerSeries(),
+            line_,
+            fr_,
+            fL_,
+            fH_,
+            level_,
+            levelLabel_,
+            exact_,
+            lowLabel_,
+            highLabel_};
 }
 
 void TResonanceChart::clear()
 {
-    if (attached_) {
-        // Detached, not deleted: the next exercise refills the same ones.
-        QChart* c = chart();
-        for (QAbstractSeries* s : allSeries()) {
-            c->removeSeries(s);
-            s->setParent(this);
-        }
-        for (QCategoryAxis* a : {x_, y_, judged_}) {
-            c->removeAxis(a);
-            a->setParent(this);
-        }
-        attached_ = false;
+    if (view_->chart() == full_) {
+        // The filled chart keeps its series and their legend, which cost more to make again
+        // than all the rest, and the view shows an empty chart instead. Without points, the
+        // next exercise's axes and layout restroke nothing.
+        for (QXYSeries* s : pointSeries())
+            if (s->count() > 0)
+                s->clear();
+        attachAxes(false);
+        view_->setChart(blank_);
     }
-    chart()->setTitle({});
     note_->clear();
     view_->setAccessibleDescription(tr("No exercise has been checked yet."));
 }
@@ -249,7 +280,8 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
     x_->setTitleText(tr("Frequency f (Hz)"));
     y_->setTitleText(series ? tr("Current I (A)") : tr("Impedance |Z| (Ω)"));
     judged_->setTitleText(tr("Judged values (Hz)"));
-    if (!attached_ || !SameDrawing(drawn_, curve) || drawnFormat_.DecimalSeparator != format.DecimalSeparator ||
+    if (view_->chart() != full_ || !SameDrawing(drawn_, curve) ||
+        drawnFormat_.DecimalSeparator != format.DecimalSeparator ||
         drawnFormat_.ThousandSeparator != format.ThousandSeparator)
         draw(curve, format);
     // Texts at one point each, in the language of the moment.
@@ -279,15 +311,17 @@ void TResonanceChart::showExercise(const rlc::TResonanceCurve& curve, const rlc:
 // the axes refilled and the chart laid out first; then each series gets its points once.
 void TResonanceChart::draw(const rlc::TResonanceCurve& curve, const rlc::TNumberFormat& format)
 {
-    for (QXYSeries* s : std::initializer_list<QXYSeries*>{band_->upperSeries(), band_->lowerSeries(), line_, fr_, fL_,
-                                                          fH_, level_, exact_})
+    for (QXYSeries* s : pointSeries())
         if (s->count() > 0)
             s->clear();
+    attachAxes(false);
     Refill(x_, curve.FrequencyAxis, format);
     Refill(y_, curve.ValueAxis, format);
     RefillJudged(judged_, curve, format);
-    attach();
-    chart()->layout()->activate();
+    if (view_->chart() != full_)
+        view_->setChart(full_);
+    attachAxes(true);
+    full_->layout()->activate();
 
     band_->lowerSeries()->replace(QList<QPointF>{{curve.fL, 0}, {curve.fH, 0}});
     band_->upperSeries()->replace(Points(curve.Band));

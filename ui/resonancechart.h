@@ -22,6 +22,7 @@ class TResonanceChart : public QWidget {
 
 public:
     explicit TResonanceChart(QWidget* parent = nullptr);
+    ~TResonanceChart() override;
 
     // Replaces whatever is shown; every number is written with FormatValue in `format`.
     void showExercise(const rlc::TResonanceCurve& curve, const rlc::TNumberFormat& format);
@@ -35,12 +36,17 @@ public:
     QString summary() const;
 
 private:
-    void attach();
+    void addSeries();
+    void attachAxes(bool on);
     void draw(const rlc::TResonanceCurve& curve, const rlc::TNumberFormat& format);
     QList<QAbstractSeries*> allSeries() const;
+    QList<QXYSeries*> pointSeries() const;
     // The series and axes are made once and only refilled: building them anew costs more
-    // than the rest of the window.
+    // than the rest of the window. The series stay in their chart; without an exercise the
+    // view shows the blank one.
     QChartView* view_ = nullptr;
+    QChart* blank_ = nullptr;
+    QChart* full_ = nullptr;
     QAreaSeries* band_ = nullptr;
     QLineSeries* line_ = nullptr;
     QLineSeries* fr_ = nullptr;
@@ -54,8 +60,8 @@ private:
     QCategoryAxis* x_ = nullptr;
     QCategoryAxis* y_ = nullptr;
     QCategoryAxis* judged_ = nullptr; // fL, fr and fH above the plot
-    bool attached_ = false;
-    rlc::TResonanceCurve drawn_; // what the series hold while attached
+    bool axesAttached_ = false;
+    rlc::TResonanceCurve drawn_; // what the series hold while the view shows them
     rlc::TNumberFormat drawnFormat_;
     QLabel* note_ = nullptr;
 };
