@@ -82,9 +82,10 @@ bool& FittingAtExposure()
     return on;
 }
 
-// Holds back the sizing of a window's labels until the window is first exposed. Its native
-// window exists from the widget's Show on, and is exposed after it is mapped and before
-// anything is painted in it.
+// Holds back the sizing of a window's labels until the window is shown. Its native window
+// exists from the widget's Show on; the map request has reached the X server when show()
+// returns, so the first turn of the event loop sizes them while the window manager maps the
+// window. Its exposure, after the map and before anything is painted in it, is the latest.
 class TLabelFitter : public QObject {
 public:
     explicit TLabelFitter(QWidget* window) : QObject(window), Window(window)
@@ -102,14 +103,24 @@ protected:
         if (watched == Window && event->type() == QEvent::Show) {
             if (QWindow* handle = Window->windowHandle())
                 handle->installEventFilter(this);
-        } else if (watched != Window && event->type() == QEvent::Expose && Pending(Window)) {
-            Waiting().remove(Window);
-            watched->removeEventFilter(this);
-            Window->removeEventFilter(this);
-            for (QWidget* child : Window->findChildren<QWidget*>())
-                FitToText(child);
+            // While the window manager maps the window, if the event loop gets here first.
+            QMetaObject::invokeMethod(this, &TLabelFitter::Fit, Qt::QueuedConnection);
+        } else if (watched != Window && event->type() == QEvent::Expose) {
+            Fit();
         }
         return false;
+    }
+
+    void Fit()
+    {
+        if (!Pending(Window))
+            return;
+        Waiting().remove(Window);
+        if (QWindow* handle = Window->windowHandle())
+            handle->removeEventFilter(this);
+        Window->removeEventFilter(this);
+        for (QWidget* child : Window->findChildren<QWidget*>())
+            FitToText(child);
     }
 
 private:

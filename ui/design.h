@@ -29,8 +29,8 @@ void FitToText(QWidget* label);
 void RefitChangedLabels(QWidget* parent, const std::function<void()>& change);
 
 // For the program's start-up: windows built afterwards size their labels to their texts
-// when they are first exposed, just before their first frame is painted, instead of while
-// they are built, so that the window is mapped without waiting for every face it uses to be
-// loaded and every caption shaped. Off by default: a window that is never shown is
-// measured as it was built.
+// once they are shown, while the window manager maps them (or, at the latest, when they are
+// first exposed, before their first frame is painted), instead of while they are built, so
+// that mapping the window waits neither for every face it uses to be loaded nor for every
+// caption to be shaped. Off by default: a window that is never shown is measured as built.
 void SetLabelFittingAtExposure(bool on);
