@@ -4,6 +4,8 @@
 
 #include "generation.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -21,13 +23,38 @@ std::uint32_t DrawUniform(Engine& engine, std::uint32_t n)
     if (n == 0)
         throw std::invalid_argument("DrawUniform needs a range of at least one value");
     const std::uint64_t range = n;
-    const std::uint64_t rejected = (0 - range) % range;
     for (;;) {
+        // The rejected outputs are fewer than n: one at least n is never one of them, and
+        // the division that counts them is left out.
         const std::uint64_t x = engine();
-        if (x >= rejected)
+        if (x >= range || x >= (0 - range) % range)
             return static_cast<std::uint32_t>(x % range);
     }
 }
+
+// The outputs of std::mt19937_64 seeded with one value, bit for bit, with its state made
+// only as far as the draws need it: a fresh seed per exercise, and an exercise takes a few
+// dozen outputs of the 312 that the standard engine seeds and twists at once.
+class TLazyMt19937_64 {
+public:
+    using result_type = std::uint64_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return UINT64_MAX; }
+    explicit TLazyMt19937_64(result_type value = std::mt19937_64::default_seed) { seed(value); }
+    void seed(result_type value)
+    {
+        x_[0] = value;
+        seeded_ = 1;
+        next_ = 0;
+    }
+    result_type operator()();
+
+private:
+    static constexpr std::size_t N = std::mt19937_64::state_size, M = std::mt19937_64::shift_size;
+    std::array<std::uint64_t, N> x_;
+    std::size_t seeded_ = 0; // words of the seeded state made; N once all are
+    std::size_t next_ = 0;   // the word the next output twists and tempers
+};
 
 // The generator's seed for exercise `exercise` of a session seeded with `seed`.
 std::uint64_t ExerciseSeed(std::uint64_t seed, std::uint64_t exercise);
@@ -43,7 +70,7 @@ public:
 
 private:
     std::uint64_t seed_;
-    std::mt19937_64 engine_;
+    TLazyMt19937_64 engine_;
 };
 
 } // namespace rlc

@@ -50,6 +50,33 @@ TEST(SeededSource, TheLibraryEngineIsTheStandardOne)
     EXPECT_EQ(engine(), 9981545732273789042u);
 }
 
+// The engine that makes its state only as far as it is drawn gives the standard engine's
+// outputs: across the first twist and the later ones, and seeded again at any point.
+TEST(SeededSource, LazyEngineGivesTheStandardOutputs)
+{
+    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{5489}, ExerciseSeed(20261222, 7), UINT64_MAX}) {
+        SCOPED_TRACE(seed);
+        std::mt19937_64 standard(seed);
+        TLazyMt19937_64 lazy(seed);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(lazy(), standard()) << "output " << i;
+        for (const int drawn : {0, 1, 155, 156, 157, 311, 312, 313, 700}) {
+            lazy.seed(seed + 1);
+            for (int i = 0; i < drawn; ++i)
+                lazy();
+            lazy.seed(seed);
+            standard.seed(seed);
+            for (int i = 0; i < 400; ++i)
+                ASSERT_EQ(lazy(), standard()) << "output " << i << " after " << drawn << " drawn";
+        }
+    }
+    // The output the standard fixes, as for the library's engine above.
+    TLazyMt19937_64 unseeded;
+    for (int i = 0; i < 9999; ++i)
+        unseeded();
+    EXPECT_EQ(unseeded(), 9981545732273789042u);
+}
+
 TEST(SeededSource, FirstTwentyExercisesOfASeed)
 {
     const TDrawn expected[] = {
