@@ -66,13 +66,16 @@ std::optional<T> WholeNumber(std::string_view text)
     return value;
 }
 
-std::optional<double> Real(std::string_view text)
+// Into `value`, false where the text is no number: read for 15 values of every row, where
+// an optional returned through memory costs more than the reading.
+bool ReadReal(std::string_view text, double& value)
 {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    double read = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+        return false;
+    value = read;
+    return true;
 }
 
 std::optional<bool> Flag(std::string_view text)
@@ -400,9 +403,7 @@ TStoredRow TChecker::ReadRow(int number, std::span<const TCsvFieldView> fields)
         row.Usable = false;
     }
     for (int i = 1; i <= PositionCount; ++i) {
-        if (const auto v = Real(ValueOf(row, i)))
-            row.Values[i] = *v;
-        else {
+        if (!ReadReal(ValueOf(row, i), row.Values[i])) {
             Add(number, ValueColumn(i), TFindingKind::Edited, ValueOf(row, i));
             row.Usable = false;
         }
