@@ -43,12 +43,21 @@ int VerifyRecordFiles(const QStringList& paths, std::FILE* out)
         }
         // Read a piece at a time and only counted: a file of any size is checked in memory
         // that does not grow with it.
+        bool readFailed = false;
         const rlc::TRecordCheck check = rlc::CheckRecord(
-            [&file](char* buffer, std::size_t size) {
+            [&file, &readFailed](char* buffer, std::size_t size) {
                 const qint64 n = file.read(buffer, static_cast<qint64>(size));
+                readFailed = readFailed || n < 0;
                 return n > 0 ? static_cast<std::size_t>(n) : std::size_t{0};
             },
             rlc::TRowsKept::Counted);
+        // A file cut short by a read error is not the record: checking what came before
+        // the error could make a truncated record agree.
+        if (readFailed) {
+            Print(out, TVerifyWords::tr("%1: cannot be read: %2").arg(name, file.errorString()));
+            status = 2;
+            continue;
+        }
         Print(out, name + QStringLiteral(": ") + SummaryText(check));
         for (const rlc::TFinding& finding : check.Findings)
             Print(out, QStringLiteral("  ") + FindingText(finding));

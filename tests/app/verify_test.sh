@@ -24,6 +24,8 @@ cases=(
   "fixtures|seeded.csv unseeded.csv|0|seeded.csv: agrees; rows: 7; rows with the format unknown: 4;unseeded.csv: agrees; rows: 7; rows with the format unknown: 5;  row 6, \"typed L\": format unknown"
   "edited|seeded.csv edited.csv|1|seeded.csv: agrees;edited.csv: differs; rows: 7; findings: 2;  row 1, \"success\": edited (stored \"99\", redone \"100\");  row 7, \"correct\": edited (stored \"3\", redone \"2\")"
   "refused|marks.csv binary.csv empty.csv missing.csv edited.csv seeded.csv|2|marks.csv: refused: not a record of this program (no column \"sequence\");binary.csv: refused: not a text file (binary data);empty.csv: refused: empty: no header line;missing.csv: cannot be read:;edited.csv: differs;seeded.csv: agrees"
+  # Opens, then fails at the first read: not checked as an empty or cut-short record.
+  "read error|/proc/self/mem seeded.csv|2|/proc/self/mem: cannot be read:;seeded.csv: agrees"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name args code want <<<"$row"
