@@ -239,6 +239,12 @@ TImportResult TBook::import(const QStringList& paths)
             continue;
         }
         const QByteArray bytes = f.readAll();
+        // What came before a read error is not the record: it could import half a class.
+        if (f.error() != QFileDevice::NoError) {
+            file.Reason = f.errorString();
+            result.Files << file;
+            continue;
+        }
         const rlc::TRecordCheck check =
             rlc::CheckRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (check.Refused()) {

@@ -25,6 +25,7 @@ cases=(
   "again|--class-book book.sqlite --import class/ann.csv|0|ann.csv: imported; new rows: 0, already in the book: 7"
   "edited|--class-book book.sqlite --import eve.csv|1|eve.csv: imported; new rows: 7, already in the book: 0; edited rows, marked and not counted as right: 1"
   "foreign|--class-book book.sqlite --import marks.csv missing.csv class/bob.csv|2|marks.csv: refused: not a record of this program;missing.csv: cannot be read:;bob.csv: imported; new rows: 0"
+  "read error|--class-book book.sqlite --import /proc/self/mem class/bob.csv|2|/proc/self/mem: cannot be read:;bob.csv: imported; new rows: 0"
   "summary|--class-book book.sqlite --summary|0|\"student\",\"assignment\",\"sessions\",\"judged\",\"viewed\",\"left\",\"right\",\"score\",\"edited\";\"ann\",\"\",1,5,2,0,2,40,0;\"bob\",\"\",1,5,2,0,2,40,0;\"eve\",\"\",1,5,2,0,1,20,1"
   "no action|--class-book book.sqlite|2|"
   "both|--class-book book.sqlite --summary --import eve.csv|2|"
