@@ -79,8 +79,7 @@ void SetRoleColor(QWidget* box, QPalette::ColorRole role, const TColor& color)
     auto found = Resolved().find(key);
     if (found == Resolved().end()) {
         box->setPalette(PaletteFor(wanted.base, wanted.text));
-        QPalette whole = box->palette();
-        whole.setResolveMask(EveryRole);
+        const QPalette whole = WholePalette(box->palette());
         found = Resolved().emplace(key, whole).first;
         ColoursOfResolved()[whole.cacheKey()] = wanted;
     }
@@ -89,6 +88,12 @@ void SetRoleColor(QWidget* box, QPalette::ColorRole role, const TColor& color)
 }
 
 } // namespace
+
+QPalette WholePalette(QPalette palette)
+{
+    palette.setResolveMask(EveryRole);
+    return palette;
+}
 
 void SetBoxColor(QWidget* box, const TColor& color) { SetRoleColor(box, QPalette::Base, color); }
 void SetFontColor(QWidget* box, const TColor& color) { SetRoleColor(box, QPalette::Text, color); }

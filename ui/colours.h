@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 #include <optional>
 
-class QPalette;
 class QWidget;
 
 // No value stands for the style's own colour of that role.
@@ -24,6 +24,9 @@ void SetBoxColor(QWidget* box, const TColor& color);
 void SetFontColor(QWidget* box, const TColor& color);
 TColor BoxColor(const QWidget* box);
 TColor FontColor(const QWidget* box);
+// `palette` marked as setting every role: Qt takes it as it stands instead of resolving it
+// against the inherited palette at every change there.
+QPalette WholePalette(QPalette palette);
 
 // The stored colours are made for a light palette. On a dark one (a desktop's dark theme)
 // text keeps at least this contrast against what it stands on.

@@ -227,8 +227,15 @@ void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
     laVIC->setText(texts[3]);
     edVIL->setToolTip(hints[0]);
     edVIC->setToolTip(hints[1]);
-    for (QWidget* label : {laVIL2, laVIC2, laVIL, laVIC})
+    for (QLabel* label : {laVIL2, laVIC2, laVIL, laVIC}) {
+        const auto key = std::make_tuple(label, label->text(), label->font().key());
+        if (const auto place = RowCaptionPlaces.find(key); place != RowCaptionPlaces.end()) {
+            label->setGeometry(place->second);
+            continue;
+        }
         FitToText(label);
+        RowCaptionPlaces.emplace(key, label->geometry());
+    }
     edVIL->setAccessibleName(BoxName(rlc::posVIL, CircuitType));
     edVIC->setAccessibleName(BoxName(rlc::posVIC, CircuitType));
 }

@@ -16,8 +16,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class TfSolution;
 class TSessionRecord;
@@ -127,6 +129,9 @@ private:
     rlc::TByPosition<QLineEdit*> Fields;
 
     rlc::TNumberFormat NumberFormat;
+    // Where each circuit row's caption stands for a text in a font: the rows change with
+    // every other exercise, and measuring a caption shapes its text.
+    std::map<std::tuple<QWidget*, QString, QString>, QRect> RowCaptionPlaces;
     std::unique_ptr<TfSolution> Solution;
     TSessionRecord* Record = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "unitmargin.h"
 
+#include "colours.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -34,6 +36,9 @@ QLabel* MarginUnitLabel(const QLineEdit* box)
 
 void SetMarginUnit(QLineEdit* box, const QString& unit)
 {
+    // No unit and none shown: nothing to look up.
+    if (unit.isEmpty() && box->textMargins().isNull())
+        return;
     QLabel* label = MarginUnitLabel(box);
     if (unit.isEmpty()) {
         if (label && !label->isHidden()) {
@@ -59,9 +64,10 @@ void SetMarginUnit(QLineEdit* box, const QString& unit)
     const QColor grey = box->palette().color(QPalette::PlaceholderText);
     if (!label->palette().isBrushSet(QPalette::Active, QPalette::WindowText) ||
         label->palette().color(QPalette::WindowText) != grey) {
+        // Whole, so that each colour change of the box passes the label by.
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, grey);
-        label->setPalette(palette);
+        label->setPalette(WholePalette(palette));
     }
     label->setText(unit);
     const QFontMetrics metrics(box->font());
