@@ -34,7 +34,16 @@ public:
     bool on() const { return on_; }
     void set(bool on)
     {
+        const bool turnedOn = on && !on_;
         on_ = on;
+        // A box judged while it has the focus loses it to the button in the same press: it
+        // takes the font only if it still has the focus once the press is done.
+        if (turnedOn && box_->hasFocus() && !box_->hasSelectedText() && !box_->text().isEmpty()) {
+            refresh(false, false);
+            QMetaObject::invokeMethod(
+                this, [this] { refresh(box_->hasFocus(), box_->hasSelectedText()); }, Qt::QueuedConnection);
+            return;
+        }
         refresh(box_->hasFocus(), box_->hasSelectedText());
     }
 

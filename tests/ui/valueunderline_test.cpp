@@ -20,6 +20,7 @@ private slots:
     void samePixelsAsTheFont_data();
     void samePixelsAsTheFont();
     void theFontWhereTheBoxDrawsMore();
+    void underlinedWhileFocused();
     void aUnitBesideTheValue();
     void offRestoresThePlainBox();
 
@@ -142,6 +143,26 @@ void ValueUnderlineTest::theFontWhereTheBoxDrawsMore()
     // The text is the caller's: it says again what the box shows once it has set it.
     painted->setText(QStringLiteral("42.00"));
     SetValueUnderlined(painted, true);
+    QVERIFY(!painted->font().underline());
+    QCOMPARE(shot(painted), shot(font));
+}
+
+// Underlined while it has the focus: the font once the events are through, unless the
+// focus has gone by then, as a Check's does to the button.
+void ValueUnderlineTest::underlinedWhileFocused()
+{
+    setUp(QApplication::font().family(), 17, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("5.00"));
+    SetValueUnderlined(painted, false);
+    painted->setFocus();
+    SetValueUnderlined(painted, true);
+    QVERIFY(!painted->font().underline());
+    QApplication::processEvents();
+    QVERIFY(painted->font().underline());
+
+    SetValueUnderlined(painted, false);
+    SetValueUnderlined(painted, true);
+    elsewhere->setFocus();
+    QApplication::processEvents();
     QVERIFY(!painted->font().underline());
     QCOMPARE(shot(painted), shot(font));
 }
