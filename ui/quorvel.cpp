@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -227,14 +228,17 @@ void TfQuorvel::RelabelCircuitRows(rlc::TCircuitType CircuitType)
     laVIC->setText(texts[3]);
     edVIL->setToolTip(hints[0]);
     edVIC->setToolTip(hints[1]);
+    // Until the window is first exposed its labels wait to be sized, so none is kept.
+    const bool sized = windowHandle() && windowHandle()->isExposed();
     for (QLabel* label : {laVIL2, laVIC2, laVIL, laVIC}) {
         const auto key = std::make_tuple(label, label->text(), label->font().key());
-        if (const auto place = RowCaptionPlaces.find(key); place != RowCaptionPlaces.end()) {
+        if (const auto place = RowCaptionPlaces.find(key); sized && place != RowCaptionPlaces.end()) {
             label->setGeometry(place->second);
             continue;
         }
         FitToText(label);
-        RowCaptionPlaces.emplace(key, label->geometry());
+        if (sized)
+            RowCaptionPlaces.emplace(key, label->geometry());
     }
     edVIL->setAccessibleName(BoxName(rlc::posVIL, CircuitType));
     edVIC->setAccessibleName(BoxName(rlc::posVIC, CircuitType));
