@@ -5,6 +5,7 @@
 # the end of the assignment is announced, and the journal's rows carry name and code.
 # usage: assignment_test.sh <quorvel binary> <data directory>
 set -euo pipefail
+. "$(dirname "$0")/xwindow.sh"
 
 if [ -z "${ASSIGNMENT_INSIDE_XVFB:-}" ]; then
   export ASSIGNMENT_INSIDE_XVFB=1
@@ -29,7 +30,7 @@ cd "$datadir"
 "$binary" --assignment "$(echo "$code" | tr 'A-Z' 'a-z' | tr -d -)" &
 pid=$!
 # No name is remembered yet: only the name is asked for.
-ask=$(timeout 20 xdotool search --sync --onlyvisible --name '^Start assignment$' | head -n1) \
+ask=$(find_window '^Start assignment$' 20) \
   || fail "the name was not asked for"
 sleep 0.5
 # Real key presses: events sent to a window (--window) are synthetic, and X delivers them
@@ -37,7 +38,7 @@ sleep 0.5
 xdotool windowfocus --sync "$ask"
 xdotool type --delay 30 'Ann Smith'
 xdotool key Return
-main=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n1) \
+main=$(find_window "$caption" 20) \
   || fail "no main window whose caption names the assignment and the student"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -51,7 +52,7 @@ press
 press
 press
 # After the last exercise: the score, offering Save record.
-end=$(timeout 10 xdotool search --sync --onlyvisible --name '^Assignment finished$' | head -n1) \
+end=$(find_window '^Assignment finished$' 10) \
   || fail "the end of the assignment was not announced"
 xdotool windowfocus --sync "$end"
 xdotool key Escape
@@ -76,9 +77,9 @@ done
 # The name is remembered: the second start asks for nothing.
 "$binary" --assignment "$code" &
 pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name "$caption" >/dev/null \
+find_window "$caption" 20 >/dev/null \
   || fail "the remembered name did not start the assignment"
-! xdotool search --onlyvisible --name '^Start assignment$' >/dev/null || fail "the name was asked for again"
+! has_window '^Start assignment$' || fail "the name was asked for again"
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

@@ -7,6 +7,7 @@
 #    with "File too large" and goes on, and the journal holds whole rows only.
 # usage: filelimit_test.sh <quorvel binary> <data directory>
 set -euo pipefail
+. "$(dirname "$0")/xwindow.sh"
 
 if [ -z "${FILELIMIT_INSIDE_XVFB:-}" ]; then
   export FILELIMIT_INSIDE_XVFB=1
@@ -31,7 +32,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start() {
   (eval "$1"; exec "$binary" --seed 20261222) &
   pid=$!
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits \(seed 20261222\)$' | head -n1) \
+  main=$(find_window '^Electronics: RLC circuits \(seed 20261222\)$' 20) \
     || fail "no main window"
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -64,7 +65,7 @@ box=
 for _ in $(seq 40); do
   press
   kill -0 "$pid" 2>/dev/null || fail "the program ended (killed by SIGXFSZ?)"
-  box=$(xdotool search --onlyvisible --name '^Journal$' | head -n1 || true)
+  box=$(find_window '^Journal$' 0 || true)
   [ -z "$box" ] || break
 done
 [ -n "$box" ] || fail "the journal that hit the limit was not reported"
@@ -75,7 +76,7 @@ sleep 0.5
 for _ in $(seq 6); do press; done
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program did not go on after the report"
-[ -z "$(xdotool search --onlyvisible --name '^Journal$' || true)" ] || fail "the journal was reported more than once"
+! has_window '^Journal$' || fail "the journal was reported more than once"
 stop
 
 [ "$(ls "$data")" = quorvel ] || fail "the folder named by XDG_DATA_HOME was not used: $(ls "$data")"

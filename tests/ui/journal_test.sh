@@ -5,6 +5,7 @@
 # the start, younger ones and other files stay.
 # usage: journal_test.sh <quorvel binary> <data directory>
 set -euo pipefail
+. "$(dirname "$0")/xwindow.sh"
 
 if [ -z "${JOURNAL_INSIDE_XVFB:-}" ]; then
   export JOURNAL_INSIDE_XVFB=1
@@ -29,7 +30,7 @@ touch -d '40 days ago' "$journals/notes.csv"
 cd "$datadir"
 "$binary" --seed 20261222 &
 pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits \(seed 20261222\)$' | head -n1) \
+main=$(find_window '^Electronics: RLC circuits \(seed 20261222\)$' 20) \
   || fail "no main window with the seed in its caption"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -6,6 +6,7 @@
 # whose source is that focused object. Without a bus this fails; it does not skip.
 # usage: screenreader_test.sh <quorvel binary> <data directory> <listener>
 set -euo pipefail
+. "$(dirname "$0")/xwindow.sh"
 
 if [ -z "${SCREENREADER_INSIDE:-}" ]; then
   export SCREENREADER_INSIDE=1
@@ -42,7 +43,7 @@ kill -0 "$bus" 2>/dev/null || fail "the accessibility bus did not start"
 cd "$datadir"
 "$binary" --seed 20261222 --language en &
 pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits' | head -n1) \
+main=$(find_window '^Electronics: RLC circuits' 20) \
   || fail "no main window"
 /usr/bin/python3 "$listener" 25 "$work/events" &
 lpid=$!

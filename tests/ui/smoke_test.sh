@@ -5,6 +5,7 @@
 # window is one and a half times as large, as far as the screen lets it be.
 # usage: smoke_test.sh <quorvel binary> <data directory>
 set -euo pipefail
+. "$(dirname "$0")/xwindow.sh"
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   export SMOKE_INSIDE_XVFB=1
@@ -27,7 +28,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_program() {
   env "$@" "$binary" &
   pid=$!
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Electronics: RLC circuits$' | head -n1) \
+  main=$(find_window '^Electronics: RLC circuits$' 20) \
     || fail "the main window did not appear ($*)"
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -49,7 +50,7 @@ echo "colours in the main window: $colours"
 xdotool mousemove --window "$main" 245 10 click 1
 sleep 0.5
 xdotool key Down Return
-timeout 10 xdotool search --sync --onlyvisible --name '^Resonance RLC circuits - Application Help\.$' >/dev/null \
+find_window '^Resonance RLC circuits - Application Help\.$' 10 >/dev/null \
   || fail "the help window did not appear"
 
 # Test > Exit: the seventh item of the first menu, after New, New assignment, Start

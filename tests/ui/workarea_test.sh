@@ -10,6 +10,7 @@
 # the screenshots are kept there.
 # usage: workarea_test.sh <quorvel binary> <data directory>
 set -euo pipefail
+. "$(dirname "$0")/xwindow.sh"
 
 if [ -z "${WORKAREA_CASE:-}" ]; then
   # Without a window manager nothing overwrites the work area that the test sets; -noreset
@@ -40,7 +41,7 @@ reserve() {
 # Waits for a window whose title matches, gives it the focus, and sets X, Y, WIDTH, HEIGHT.
 window_geometry() {
   local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1) \
+  id=$(find_window "$1" 20) \
     || fail "no window named $1"
   xdotool windowfocus "$id"
   sleep 1
@@ -75,10 +76,15 @@ open_solution() {
   sleep 0.3
   xdotool key Return
   sleep 0.3
-  # Options > Solution.
-  xdotool mousemove --window "$main" 160 10 click 1
-  sleep 0.5
-  xdotool key Down Down Return
+  # Options > Solution; a loaded machine may drop the click that opens the menu, so it is
+  # given a second chance.
+  local try
+  for try in 1 2; do
+    xdotool mousemove --window "$main" 160 10 click 1
+    sleep 0.5
+    xdotool key Down Down Return
+    find_window '^Solution of exercise 1' 10 >/dev/null && break
+  done
   window_geometry '^Solution of exercise 1'
 }
 
