@@ -50,6 +50,17 @@ window_geometry() {
   WINDOW=$id
 }
 
+# Waits until the window stands at "X,Y WIDTHxHEIGHT", for at most 5 seconds.
+wait_geometry() {
+  local deadline=$((SECONDS + 5))
+  while :; do
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$X,$Y ${WIDTH}x$HEIGHT" = "$2" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
 # Without a window manager there is no frame: the window itself must lie in the work area.
 within_work_area() {
   [ "$X" -ge "$WA_LEFT" ] && [ "$Y" -ge "$WA_TOP" ] &&
@@ -140,10 +151,20 @@ case $WORKAREA_CASE in
   window_geometry '^Electronics: RLC circuits$'
   open_help "$WINDOW"
   xdotool windowmove "$HELP" 300 150 windowsize "$HELP" 500 300
-  sleep 0.5
-  # Escape hides the help window, which keeps its place.
-  xdotool windowfocus "$HELP" key Escape
-  sleep 0.5
+  wait_geometry "$HELP" "300,150 500x300" || fail "the help window was not moved"
+  # Escape hides the help window, which keeps its place; on a loaded machine a key can be
+  # lost, so it is pressed again until the window is gone.
+  for try in 1 2 3; do
+    xdotool windowfocus "$HELP" key Escape
+    wait_hidden '^Resonance RLC circuits - Application Help\.$' 5 && break
+  done
+  has_window '^Resonance RLC circuits - Application Help\.$' && fail "Escape did not hide the help window"
+  # The window is unmapped before the program writes its place: a kill in between would
+  # lose it, which is not what this case is about.
+  for try in $(seq 50); do
+    grep -qs '@Point(300 150)' "$XDG_CONFIG_HOME/quorvel/quorvel.conf" && break
+    sleep 0.1
+  done
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   "$binary" &

@@ -20,3 +20,12 @@ has_window() {
   id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
   [ -n "$id" ]
 }
+
+# wait_hidden <title pattern> <seconds>: waits until no such window is visible.
+wait_hidden() {
+  local deadline=$((SECONDS + $2))
+  while has_window "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
