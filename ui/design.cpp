@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,6 +78,30 @@ protected:
         return false;
     }
 };
+
+// QLabel works out its size hint together with its minimum one, shaping the text three times
+// over (its size, the height of one line, its narrowest width); sizing it to its text needs
+// only the first. For a label of plain text on one line this is that first measure, made as
+// QLabel makes it; any other label is left to QLabel.
+std::optional<QSize> PlainTextSize(const QLabel* label)
+{
+    const QString text = label->text();
+    const Qt::TextFormat format = label->textFormat();
+    if (text.isEmpty() || label->wordWrap() || label->buddy() || label->frameWidth() != 0 || label->indent() > 0 ||
+        label->minimumWidth() > 0 || (format != Qt::PlainText && format != Qt::AutoText) ||
+        (format == Qt::AutoText && Qt::mightBeRichText(text)) ||
+        (label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)))
+        return std::nullopt;
+    const QMargins margins = label->contentsMargins();
+    const QSize around(margins.left() + margins.right() + 2 * label->margin(),
+                       margins.top() + margins.bottom() + 2 * label->margin());
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // Not centred, as QLabel measures it: centring would round the box by half pixels.
+    const int flags = int(QStyle::visualAlignment(direction, label->alignment()) & ~Qt::AlignCenter);
+    constexpr int room = 2000;
+    const QRect box = label->fontMetrics().boundingRect(0, 0, room - around.width(), room, flags, text);
+    return (box.size() + around).expandedTo(label->minimumSize());
+}
 
 bool& FittingAtExposure()
 {
@@ -144,7 +171,12 @@ void FitToText(QWidget* label)
 {
     if (!label->property("autoSize").toBool() || TLabelFitter::Pending(label->window()))
         return;
-    label->adjustSize();
+    label->ensurePolished();
+    const auto* text = qobject_cast<const QLabel*>(label);
+    if (const std::optional<QSize> size = text ? PlainTextSize(text) : std::nullopt)
+        label->resize(*size);
+    else
+        label->adjustSize();
     // A label longer than its slot ends just before the control it names and runs left into
     // the free space of the design; one that fits stands where the design puts it.
     const QString symbolName = label->property("alignRightTo").toString();

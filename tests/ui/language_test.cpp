@@ -379,10 +379,19 @@ private slots:
             return rects;
         };
 
+        // A label sized to its text is as large as QLabel itself would make it.
+        const auto sizedAsQLabel = [](const TfQuorvel& window) {
+            for (const QLabel* label : window.centralWidget()->findChildren<QLabel*>())
+                if (label->property("autoSize").toBool() && label->size() != label->sizeHint())
+                    return label->objectName() + QStringLiteral(" \"") + label->text() + QStringLiteral("\"");
+            return QString();
+        };
+
         QVERIFY(SetLanguage(code));
         TfQuorvel built;
         parallelExercise(built);
         const QMap<QString, QRect> expected = labels(built);
+        QCOMPARE(sizedAsQLabel(built), QString());
 
         QVERIFY(SetLanguage(QStringLiteral("en")));
         TfQuorvel switched;
@@ -391,6 +400,7 @@ private slots:
             QVERIFY(SetLanguage(language.Code));
         QVERIFY(SetLanguage(code));
         QCOMPARE(labels(switched), expected);
+        QCOMPARE(sizedAsQLabel(switched), QString());
 
         // Built in English, switched and given its exercise before it is ever shown.
         QVERIFY(SetLanguage(QStringLiteral("en")));
