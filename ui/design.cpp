@@ -1,12 +1,15 @@
 #include "design.h"
 
+#include <QActionEvent>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
 #include <QStyle>
 #include <QTextDocument>
@@ -161,6 +164,34 @@ private:
     QWidget* Window;
 };
 
+// Holds back the changes of a menu bar's items while it lives, then hands the bar the last
+// of them, on which it lays out all its items, their mnemonics too.
+class TMenuBarHold : public QObject {
+public:
+    explicit TMenuBarHold(QMenuBar* bar) : Bar(bar) { Bar->installEventFilter(this); }
+    ~TMenuBarHold() override
+    {
+        Bar->removeEventFilter(this);
+        if (Changed) {
+            QActionEvent event(QEvent::ActionChanged, Changed);
+            QCoreApplication::sendEvent(Bar, &event);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ActionChanged)
+            return false;
+        Changed = static_cast<QActionEvent*>(event)->action();
+        return true;
+    }
+
+private:
+    QMenuBar* Bar;
+    QPointer<QAction> Changed;
+};
+
 } // namespace
 
 void SetLabelFittingAtExposure(bool on) { FittingAtExposure() = on; }
@@ -246,4 +277,15 @@ void RefitChangedLabels(QWidget* parent, const std::function<void()>& change)
     for (qsizetype i = 0; i < labels.size(); ++i)
         if (labels[i]->text() != before[i])
             FitToText(labels[i]);
+}
+
+void WithMenuBarLaidOutOnce(QMenuBar* bar, const std::function<void()>& change)
+{
+    // A native bar mirrors each item into the desktop's menu as it changes.
+    if (!bar || bar->isNativeMenuBar()) {
+        change();
+        return;
+    }
+    TMenuBarHold hold(bar);
+    change();
 }

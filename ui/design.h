@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class QMenuBar;
 class QWidget;
 
 // Applies the dynamic properties of a window built from its .ui file:
@@ -27,6 +28,10 @@ void FitToText(QWidget* label);
 // Runs `change` (a retranslateUi), then sizes again only the labels under `parent` whose
 // caption it changed: measuring a caption shapes its text, and most stay as they were.
 void RefitChangedLabels(QWidget* parent, const std::function<void()>& change);
+
+// Runs `change` (a retranslateUi) with the menu bar laid out once afterwards, instead of
+// once for every title it changes (each time measuring every title anew).
+void WithMenuBarLaidOutOnce(QMenuBar* bar, const std::function<void()>& change);
 
 // For the program's start-up: windows built afterwards size their labels to their texts
 // once they are shown, while the window manager maps them (or, at the latest, when they are

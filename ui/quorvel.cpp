@@ -146,7 +146,7 @@ void TfQuorvel::changeEvent(QEvent* event)
 void TfQuorvel::Retranslate()
 {
     RefitChangedLabels(centralWidget(), [this] {
-        retranslateUi(this);
+        WithMenuBarLaidOutOnce(mMenu, [this] { retranslateUi(this); });
         ShowTitle();
     });
     NameControls();

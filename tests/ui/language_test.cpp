@@ -378,6 +378,13 @@ private slots:
                 rects[label->objectName()] = label->geometry();
             return rects;
         };
+        // The menu bar's titles as the bar lays them out, with their mnemonics.
+        const auto titles = [](const TfQuorvel& window) {
+            QMap<QString, QRect> rects;
+            for (QAction* title : window.mMenu->actions())
+                rects[title->text()] = window.mMenu->actionGeometry(title);
+            return rects;
+        };
 
         // A label sized to its text is as large as QLabel itself would make it.
         const auto sizedAsQLabel = [](const TfQuorvel& window) {
@@ -400,6 +407,7 @@ private slots:
             QVERIFY(SetLanguage(language.Code));
         QVERIFY(SetLanguage(code));
         QCOMPARE(labels(switched), expected);
+        QCOMPARE(titles(switched), titles(built));
         QCOMPARE(sizedAsQLabel(switched), QString());
 
         // Built in English, switched and given its exercise before it is ever shown.
