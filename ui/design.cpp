@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -106,6 +107,28 @@ std::optional<QSize> PlainTextSize(const QLabel* label)
     return (box.size() + around).expandedTo(label->minimumSize());
 }
 
+// How a widget's stored design has it sized to its text, read once: a dynamic property is
+// found only after every property of the widget's classes has been compared by name.
+struct TTextFit {
+    QString AlignRightTo;
+    QPointer<QWidget> Symbol;
+    std::optional<int> StoredLeft; // where the design puts it
+};
+
+TTextFit* TextFitOf(QWidget* widget)
+{
+    static QHash<const QObject*, std::optional<TTextFit>> fits;
+    auto known = fits.find(widget);
+    if (known == fits.end()) {
+        std::optional<TTextFit> fit;
+        if (widget->property("autoSize").toBool())
+            fit = TTextFit{widget->property("alignRightTo").toString(), {}, {}};
+        known = fits.insert(widget, fit);
+        QObject::connect(widget, &QObject::destroyed, [widget] { fits.remove(widget); });
+    }
+    return known->has_value() ? &**known : nullptr;
+}
+
 bool& FittingAtExposure()
 {
     static bool on = false;
@@ -200,7 +223,8 @@ void PrepareStoredDesign(QWidget* window) { window->installEventFilter(new TStor
 
 void FitToText(QWidget* label)
 {
-    if (!label->property("autoSize").toBool() || TLabelFitter::Pending(label->window()))
+    TTextFit* fit = TextFitOf(label);
+    if (!fit || TLabelFitter::Pending(label->window()))
         return;
     label->ensurePolished();
     const auto* text = qobject_cast<const QLabel*>(label);
@@ -210,19 +234,19 @@ void FitToText(QWidget* label)
         label->adjustSize();
     // A label longer than its slot ends just before the control it names and runs left into
     // the free space of the design; one that fits stands where the design puts it.
-    const QString symbolName = label->property("alignRightTo").toString();
-    if (symbolName.isEmpty() || !label->parentWidget())
+    if (fit->AlignRightTo.isEmpty() || !label->parentWidget())
         return;
-    const QWidget* symbol = label->parentWidget()->findChild<QWidget*>(symbolName, Qt::FindDirectChildrenOnly);
+    if (!fit->Symbol)
+        fit->Symbol = label->parentWidget()->findChild<QWidget*>(fit->AlignRightTo, Qt::FindDirectChildrenOnly);
+    const QWidget* symbol = fit->Symbol;
     if (!symbol)
         return;
-    if (!label->property("storedLeft").isValid())
-        label->setProperty("storedLeft", label->x());
-    const int storedLeft = label->property("storedLeft").toInt();
+    if (!fit->StoredLeft)
+        fit->StoredLeft = label->x();
     constexpr int gap = 4;
     // The stored design leaves a label as little as a pixel before its control.
-    const bool fits = storedLeft + label->width() < symbol->x();
-    label->move(fits ? storedLeft : symbol->x() - gap - label->width(), label->y());
+    const bool fits = *fit->StoredLeft + label->width() < symbol->x();
+    label->move(fits ? *fit->StoredLeft : symbol->x() - gap - label->width(), label->y());
 }
 
 void ApplyStoredDesign(QWidget* window)
@@ -268,7 +292,7 @@ void RefitChangedLabels(QWidget* parent, const std::function<void()>& change)
     QList<QLabel*> labels;
     QStringList before;
     for (QLabel* label : parent->findChildren<QLabel*>()) {
-        if (label->property("autoSize").toBool()) {
+        if (TextFitOf(label)) {
             labels << label;
             before << label->text();
         }

@@ -125,8 +125,10 @@ void TfQuorvel::NameControls()
     imEval->setAccessibleName(tr("Evaluation"));
 
     // Pi as the student would type it: with the decimal separator the entries are read with.
-    Label1->setText(QStringLiteral("π = ") + Format(3.14));
-    FitToText(Label1);
+    if (const QString pi = QStringLiteral("π = ") + Format(3.14); Label1->text() != pi) {
+        Label1->setText(pi);
+        FitToText(Label1);
+    }
 }
 
 void TfQuorvel::changeEvent(QEvent* event)

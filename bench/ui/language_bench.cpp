@@ -95,8 +95,19 @@ private slots:
     {
         const QStringList codes = {QStringLiteral("de"), QStringLiteral("nl"), QStringLiteral("fr"),
                                    QStringLiteral("es"), QStringLiteral("en")};
-        const std::vector<QWidget*> programWindows = {program_.get(), help_.get()};
-        const std::vector<QWidget*> anchorWindows = {anchor_.get()};
+        // The drop-down menus are windows of their own, which the change reaches directly.
+        const auto windowsOf = [](std::initializer_list<QWidget*> tops) {
+            std::vector<QWidget*> windows;
+            for (QWidget* top : tops) {
+                windows.push_back(top);
+                for (QWidget* child : top->findChildren<QWidget*>())
+                    if (child->isWindow())
+                        windows.push_back(child);
+            }
+            return windows;
+        };
+        const std::vector<QWidget*> programWindows = windowsOf({program_.get(), help_.get()});
+        const std::vector<QWidget*> anchorWindows = windowsOf({anchor_.get()});
         // Each switches from the language both show to the next. First, with every window
         // deaf, the translators of the language shown are put back, so that the one measured
         // second makes the same switch as the first.
