@@ -27,7 +27,9 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     KeepOnScreen(this, QStringLiteral("solution"));
     tvSteps->setModel(Model);
     tvSteps->setAccessibleName(tr("Worked solution"));
-    tvSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the contents by render(), once per exercise: a header that sizes itself does
+    // so again at every layout of the window.
+    tvSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tvSteps->horizontalHeader()->setStretchLastSection(true);
     // Rows as tall as the text needs, so that all fifteen fit without scrolling where the
     // screen has room; on a small one the table shrinks to a few rows and scrolls.
