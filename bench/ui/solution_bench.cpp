@@ -6,6 +6,7 @@
 
 #include "formatting.h"
 #include "quorvel.h"
+#include "resonancechart.h"
 #include "resonancecurve.h"
 #include "solution.h"
 #include "solutionmodel.h"
@@ -13,6 +14,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QStandardItemModel>
@@ -33,7 +35,8 @@ void Judge(TfQuorvel& w)
             e->setText(QStringLiteral("-1"));
 }
 
-// A table and a chart with the data of the window's exercise, nothing else.
+// A table and a chart with the data of the window's exercise, nothing else: the same rows
+// and headings, the curve on the same ranges, in the window's font and sizes.
 struct TAnchor {
     QWidget window;
     QStandardItemModel model{15, 6};
@@ -41,33 +44,38 @@ struct TAnchor {
     QChartView* view = new QChartView;
     QLineSeries* line = new QLineSeries;
 
-    TAnchor()
+    explicit TAnchor(const TfSolution& like)
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(table);
         layout->addWidget(view);
         table->setModel(&model);
+        table->verticalHeader()->hide();
         view->chart()->addSeries(line);
         view->chart()->createDefaultAxes();
-        window.resize(1160, 860);
+        window.setFont(like.font());
+        window.resize(like.size());
+        table->setFixedHeight(like.tvSteps->height());
+        view->setFixedHeight(like.chart()->findChild<QChartView*>()->height());
     }
-    void fill(const TSolutionModel& from, const QList<QPointF>& points)
+    void fill(const TSolutionModel& from, const rlc::TResonanceCurve& curve)
     {
+        for (int c = 0; c < from.columnCount(); ++c)
+            model.setHeaderData(c, Qt::Horizontal, from.headerData(c, Qt::Horizontal));
         for (int r = 0; r < from.rowCount(); ++r)
             for (int c = 0; c < from.columnCount(); ++c)
                 model.setData(model.index(r, c), from.data(from.index(r, c)));
+        // The ranges first and then the points, so that the curve is stroked once.
+        line->clear();
+        view->chart()->axes(Qt::Horizontal).constFirst()->setRange(0, curve.FrequencyAxis.Max);
+        view->chart()->axes(Qt::Vertical).constFirst()->setRange(0, curve.ValueAxis.Max);
+        QList<QPointF> points;
+        for (const rlc::TCurvePoint& p : curve.Samples)
+            points.append({p.f, p.y});
         line->replace(points);
         table->resizeColumnsToContents();
     }
 };
-
-QList<QPointF> CurveOf(const rlc::TExerciseOnScreen& ex)
-{
-    QList<QPointF> out;
-    for (const rlc::TCurvePoint& p : rlc::ResonanceCurve(ex.CircuitType, ex.Answers).Samples)
-        out.append({p.f, p.y});
-    return out;
-}
 
 // The press alone, or with the painting it asks for (showing a window); the events left
 // by the preparation are handled untimed first. The deferred deletions too, as the event
@@ -161,9 +169,20 @@ void SolutionBench::check()
 }
 
 // Opening the window, the first time (a new main window each round, prepared untimed) and
-// the second (closed, one more exercise judged), against the anchor shown with the same data.
+// the second (closed, one more exercise judged), against the anchor made (the first time)
+// and shown with the same data.
 void SolutionBench::opening()
 {
+    // The window's size on this screen and its chart's height, for the anchor.
+    TfQuorvel sizes;
+    sizes.useRandomSource(random_);
+    Judge(sizes);
+    sizes.btStartClick();
+    sizes.mOptionsSolution->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(sizes.solutionWindow()));
+    const TfSolution& like = *sizes.solutionWindow();
+    sizes.solutionWindow()->hide();
+
     std::vector<double> first, firstAnchor, second, secondAnchor;
     for (int round = 0; round < 41; ++round) {
         auto w = std::make_unique<TfQuorvel>();
@@ -172,10 +191,13 @@ void SolutionBench::opening()
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         Judge(*w);
         w->btStartClick();
-        auto anchor = std::make_unique<TAnchor>();
+        std::unique_ptr<TAnchor> anchor;
         TSolutionModel data;
         data.setExercise(w->exerciseOnScreen());
-        const QList<QPointF> points = CurveOf(w->exerciseOnScreen());
+        const auto curveOf = [](const rlc::TExerciseOnScreen& ex) {
+            return rlc::ResonanceCurve(ex.CircuitType, ex.Answers);
+        };
+        const rlc::TResonanceCurve curve = curveOf(w->exerciseOnScreen());
 
         const auto open = [&](std::vector<double>& into) {
             into.push_back(TimedMs([&] { w->mOptionsSolution->trigger(); }, true));
@@ -183,7 +205,8 @@ void SolutionBench::opening()
         const auto openAnchor = [&](std::vector<double>& into) {
             into.push_back(TimedMs(
                 [&] {
-                    anchor->fill(data, points);
+                    anchor = std::make_unique<TAnchor>(like);
+                    anchor->fill(data, curve);
                     anchor->window.show();
                 },
                 true));
@@ -201,7 +224,7 @@ void SolutionBench::opening()
         Judge(*w);
         w->btStartClick();
         data.setExercise(w->exerciseOnScreen());
-        const QList<QPointF> next = CurveOf(w->exerciseOnScreen());
+        const rlc::TResonanceCurve next = curveOf(w->exerciseOnScreen());
         const auto reopenAnchor = [&] {
             secondAnchor.push_back(TimedMs(
                 [&] {
@@ -218,9 +241,16 @@ void SolutionBench::opening()
             reopenAnchor();
         }
     }
-    const double f = Median(first), fa = Median(firstAnchor), s = Median(second), sa = Median(secondAnchor);
-    qInfo("Opening, first  %8.3f ms, table and chart %8.3f ms, ratio %.2f", f, fa, f / fa);
-    qInfo("Opening, second %8.3f ms, table and chart %8.3f ms, ratio %.2f", s, sa, s / sa);
+    const auto report = [](const char* name, const std::vector<double>& subject, const std::vector<double>& anchor) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < subject.size(); ++i)
+            ratios.push_back(subject[i] / anchor[i]);
+        const double s = Median(subject), a = Median(anchor);
+        qInfo("Opening, %-6s %8.3f ms, table and chart %8.3f ms, ratio %.2f (rounds' q1-q3 %.2f-%.2f)", name, s, a,
+              s / a, Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+    };
+    report("first", first, firstAnchor);
+    report("second", second, secondAnchor);
 }
 
 QUORVEL_BENCH_MAIN(SolutionBench)
