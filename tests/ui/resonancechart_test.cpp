@@ -10,6 +10,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -208,6 +209,40 @@ private slots:
         QCOMPARE(summary, chart.summary());
         for (const QString& part : inSummary)
             QVERIFY2(summary.contains(part), qPrintable(summary));
+    }
+
+    // The note under the plot is as tall as its text needs, at every width a layout asks
+    // about, after each new text and each new font: never the height of an earlier one.
+    void theNoteIsAsTallAsItsTextNeeds()
+    {
+        TResonanceChart chart;
+        chart.resize(900, 500);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        auto* note = chart.findChild<QLabel*>("laCurveNote");
+        QVERIFY(note);
+        const auto check = [&](const char* when) {
+            QLabel fresh(note->text());
+            fresh.setWordWrap(true);
+            fresh.setTextFormat(Qt::PlainText);
+            fresh.setTextInteractionFlags(Qt::TextSelectableByMouse);
+            fresh.setFont(note->font());
+            for (int width : {160, 400, 880, 400})
+                QVERIFY2(note->heightForWidth(width) == fresh.heightForWidth(width),
+                         qPrintable(QStringLiteral("%1, width %2").arg(when).arg(width)));
+        };
+        chart.showExercise(WorkedCurve(rlc::ctSeries), {});
+        check("series");
+        chart.showExercise(WorkedCurve(rlc::ctParallel), {",", "."});
+        check("parallel, other format");
+        QFont larger = note->font();
+        larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+        note->setFont(larger);
+        check("larger font");
+        chart.clear();
+        check("cleared");
+        chart.showExercise(WorkedCurve(rlc::ctSeries), {});
+        check("series again");
     }
 
     void aSecondExerciseReplacesTheFirstAndClearEmptiesIt()

@@ -4,6 +4,7 @@
 
 #include "formatting.h"
 #include "judging.h"
+#include "language.h"
 #include "quorvel.h"
 #include "resonancechart.h"
 #include "solution.h"
@@ -13,7 +14,9 @@
 #include <QAccessible>
 #include <QChart>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -424,6 +427,58 @@ private slots:
         press();
         QVERIFY(!solution->laFootnote->isVisible());
         QVERIFY(dialogs.shown.empty());
+    }
+
+    // The columns are as wide as what they hold, for each exercise and in each language:
+    // another exercise while open, one judged while hidden, a language switch with the
+    // window open and while hidden, and back to a language of shorter words.
+    void columnsFitWhatTheyHold()
+    {
+        const auto restore = qScopeGuard([] { SetLanguage(QStringLiteral("en")); });
+        // The widths shown against those that sizing to the contents gives now.
+        const auto misfit = [](TfSolution& s) {
+            QHeaderView* header = s.tvSteps->horizontalHeader();
+            QList<int> shown;
+            for (int c = 0; c < s.model()->columnCount(); ++c)
+                shown << header->sectionSize(c);
+            s.tvSteps->resizeColumnsToContents();
+            // The last column stretches to the edge.
+            for (int c = 0; c + 1 < s.model()->columnCount(); ++c)
+                if (header->sectionSize(c) != shown[c])
+                    return QStringLiteral("column %1 is %2 wide, needs %3")
+                        .arg(c)
+                        .arg(shown[c])
+                        .arg(header->sectionSize(c));
+            return QString();
+        };
+        pose(1, 1);
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
+        QVERIFY(solution->model()->hasSolution());
+        QString problem = misfit(*solution);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        pose(2, 2);
+        press();
+        problem = misfit(*solution);
+        QVERIFY2(problem.isEmpty(), qPrintable("another exercise: " + problem));
+
+        QVERIFY(SetLanguage(QStringLiteral("de")));
+        problem = misfit(*solution);
+        QVERIFY2(problem.isEmpty(), qPrintable("de, open: " + problem));
+
+        solution->hide();
+        pose(1, 2);
+        press();
+        QVERIFY(SetLanguage(QStringLiteral("fr")));
+        QCOMPARE(openSolution(), solution);
+        problem = misfit(*solution);
+        QVERIFY2(problem.isEmpty(), qPrintable("fr, reopened: " + problem));
+
+        QVERIFY(SetLanguage(QStringLiteral("en")));
+        problem = misfit(*solution);
+        QVERIFY2(problem.isEmpty(), qPrintable("en, open: " + problem));
     }
 
     // Placed last: closing the main window lets the program end with the solution open.
