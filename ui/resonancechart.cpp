@@ -1,5 +1,7 @@
 #include "resonancechart.h"
 
+#include "wrappedlabel.h"
+
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -11,54 +13,9 @@
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
-#include <QEvent>
-
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace {
-
-// A selectable label lays its text out again for every width a layout asks about, and the
-// layouts around it ask about the same few widths many times while the window is shown.
-class TSelectableNote : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    int heightForWidth(int width) const override
-    {
-        if (text() != text_) {
-            text_ = text();
-            heights_.clear();
-        }
-        for (const auto& [w, h] : heights_)
-            if (w == width)
-                return h;
-        const int height = QLabel::heightForWidth(width);
-        if (heights_.size() == 4)
-            heights_.erase(heights_.begin());
-        heights_.emplace_back(width, height);
-        return height;
-    }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::ContentsRectChange:
-        case QEvent::LayoutDirectionChange:
-        case QEvent::ApplicationFontChange: heights_.clear(); break;
-        default: break;
-        }
-        return QLabel::event(event);
-    }
-
-private:
-    mutable QString text_;
-    mutable std::vector<std::pair<int, int>> heights_; // width, height
-};
 
 QString Hz(double f, const rlc::TNumberFormat& format)
 {
@@ -210,7 +167,7 @@ TResonanceChart::TResonanceChart(QWidget* parent) : QWidget(parent)
     judged_->setObjectName(QStringLiteral("judged"));
     judged_->setGridLineVisible(false);
 
-    note_ = new TSelectableNote(this);
+    note_ = new TWrappedLabel(this);
     note_->setObjectName(QStringLiteral("laCurveNote"));
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
