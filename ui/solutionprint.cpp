@@ -6,8 +6,6 @@
 #include "solution.h"
 #include "solutionmodel.h"
 
-#include <QChart>
-#include <QGraphicsScene>
 
 #include <algorithm>
 #include <vector>
@@ -188,13 +186,14 @@ void Lay(TFlow& flow, const rlc::TExerciseOnScreen& exercise, const rlc::TNumber
     if (flow.Draw) {
         // Laid out at about the window's size and drawn scaled into its place, so that its
         // words keep their proportion to the plot.
-        QChart* c = chart.chart();
-        const QSizeF logical(900, 900 * ChartHeight / page.width());
-        c->setPos(0, 0);
-        c->resize(logical);
-        c->scene()->setSceneRect(QRectF(QPointF(0, 0), logical));
-        c->scene()->render(&page.painter(), page.rect(0, flow.Y, page.width(), ChartHeight), c->scene()->sceneRect(),
-                           Qt::KeepAspectRatio);
+        const QRectF place = page.rect(0, flow.Y, page.width(), ChartHeight);
+        const QSize logical(900, qRound(900 * ChartHeight / page.width()));
+        QPainter& p = page.painter();
+        p.save();
+        p.translate(place.topLeft());
+        p.scale(place.width() / logical.width(), place.height() / logical.height());
+        chart.paint(p, QRect(QPoint(0, 0), logical));
+        p.restore();
     }
     flow.Y += ChartHeight + Gap;
     flow.paragraph(chart.note(), TPagePainter::font(9));

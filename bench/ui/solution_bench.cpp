@@ -56,7 +56,7 @@ struct TAnchor {
         window.setFont(like.font());
         window.resize(like.size());
         table->setFixedHeight(like.tvSteps->height());
-        view->setFixedHeight(like.chart()->findChild<QChartView*>()->height());
+        view->setFixedHeight(like.chart()->plot()->height());
     }
     void fill(const TSolutionModel& from, const rlc::TResonanceCurve& curve)
     {

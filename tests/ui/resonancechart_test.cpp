@@ -6,16 +6,13 @@
 #include "quantities.h"
 #include "resonancecurve.h"
 
-#include <QAreaSeries>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
+#include "language.h"
+
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QSignalSpy>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -28,31 +25,49 @@ rlc::TResonanceCurve WorkedCurve(rlc::TCircuitType type)
     return rlc::ResonanceCurve(type, rlc::AnswersFromValues(v));
 }
 
-template <typename T>
-T* SeriesNamed(QChart* chart, const QString& name)
+// A band too narrow for three labels above the plot.
+rlc::TResonanceCurve NarrowCurve()
 {
-    for (QAbstractSeries* s : chart->series())
-        if (s->objectName() == name)
-            return qobject_cast<T*>(s);
-    return nullptr;
+    rlc::TValues v{.VS = 100, .R = 1000, .L = 0.1, .C = 470};
+    rlc::Calculate(rlc::ctParallel, 1, v);
+    return rlc::ResonanceCurve(rlc::ctParallel, rlc::AnswersFromValues(v));
 }
 
-QStringList Labels(QAbstractAxis* axis)
+QList<QPointF> Points(const std::vector<rlc::TCurvePoint>& points)
 {
-    auto* a = qobject_cast<QCategoryAxis*>(axis);
-    return a ? a->categoriesLabels() : QStringList{};
+    QList<QPointF> out;
+    for (const rlc::TCurvePoint& p : points)
+        out.append({p.f, p.y});
+    return out;
 }
 
-QAbstractAxis* AxisAt(QChart* chart, Qt::Alignment where)
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+QImage Painted(const TResonanceChart& chart, QSize size)
 {
-    QAbstractAxis* found = nullptr;
-    for (QAbstractAxis* axis : chart->axes())
-        if (axis->alignment() == where) {
-            if (found)
-                return nullptr;
-            found = axis;
-        }
-    return found;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    chart.paint(p, QRect(QPoint(0, 0), size));
+    return image;
+}
+
+bool Near(QColor a, QColor b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -109,95 +124,65 @@ private slots:
 
         TResonanceChart chart;
         chart.showExercise(curve, format);
-        QChart* c = chart.chart();
+        const TCurveDrawing& d = chart.drawing();
         QVERIFY(!chart.isEmpty());
 
-        auto* line = SeriesNamed<QLineSeries>(c, "curve");
-        QVERIFY(line);
-        QCOMPARE(line->count(), qsizetype(curve.Samples.size()));
-        for (qsizetype i = 0; i < line->count(); i += 97)
-            QCOMPARE(line->at(i), QPointF(curve.Samples[i].f, curve.Samples[i].y));
-        QCOMPARE(line->at(line->count() - 1).x(), curve.FrequencyAxis.Max);
-
-        auto* band = SeriesNamed<QAreaSeries>(c, "band");
-        QVERIFY(band);
-        QCOMPARE(band->upperSeries()->count(), qsizetype(curve.Band.size()));
-        QCOMPARE(band->upperSeries()->at(0), QPointF(curve.fL, curve.AtFL.y));
-        QCOMPARE(band->upperSeries()->points().back(), QPointF(curve.fH, curve.AtFH.y));
-        QCOMPARE(band->lowerSeries()->points(), (QList<QPointF>{{curve.fL, 0}, {curve.fH, 0}}));
-
-        auto* fr = SeriesNamed<QLineSeries>(c, "fr");
-        QVERIFY(fr);
-        QCOMPARE(fr->points(), (QList<QPointF>{{curve.fr, 0}, {curve.fr, curve.AtFr.y}}));
-
-        auto* exact = SeriesNamed<QScatterSeries>(c, "exact");
-        QVERIFY(exact);
-        QCOMPARE(exact->name(), exactName);
-        QCOMPARE(exact->points(),
+        QCOMPARE(d.Curve, Points(curve.Samples));
+        QCOMPARE(d.Curve.back().x(), curve.FrequencyAxis.Max);
+        // The band's outline: up at fL, along the curve, down at fH.
+        QCOMPARE(d.Band.size(), qsizetype(curve.Band.size()) + 2);
+        QCOMPARE(d.Band.front(), QPointF(curve.fL, 0));
+        QCOMPARE(d.Band[1], QPointF(curve.fL, curve.AtFL.y));
+        QCOMPARE(d.Band.mid(1, d.Band.size() - 2), Points(curve.Band));
+        QCOMPARE(d.Band[d.Band.size() - 2], QPointF(curve.fH, curve.AtFH.y));
+        QCOMPARE(d.Band.back(), QPointF(curve.fH, 0));
+        // fr, fL and fH marked with dashed lines from the axis up to the curve.
+        for (auto [mark, point] : {std::pair{&d.Fr, curve.AtFr}, std::pair{&d.FL, curve.AtFL},
+                                   std::pair{&d.FH, curve.AtFH}})
+            QCOMPARE(*mark, (QList<QPointF>{{point.f, 0}, {point.f, point.y}}));
+        QCOMPARE(d.Fr.front().x(), curve.fr);
+        QCOMPARE(d.Exact,
                  (QList<QPointF>{{curve.ExactLow, curve.AtExactLow.y}, {curve.ExactHigh, curve.AtExactHigh.y}}));
 
-        QAbstractAxis* x = AxisAt(c, Qt::AlignBottom);
-        QAbstractAxis* y = AxisAt(c, Qt::AlignLeft);
-        QVERIFY(x && y);
-        QCOMPARE(x->titleText(), QStringLiteral("Frequency f (Hz)"));
-        QCOMPARE(y->titleText(), valueTitle);
-        for (QAbstractSeries* s : c->series())
-            QCOMPARE(s->attachedAxes().size(), 2);
-        // Every tick label is FormatValue's text in the user's format.
-        for (auto [axis, numbers] : {std::pair{x, &curve.FrequencyAxis}, std::pair{y, &curve.ValueAxis}}) {
+        QCOMPARE(d.Frequency.Title, QStringLiteral("Frequency f (Hz)"));
+        QCOMPARE(d.Value.Title, valueTitle);
+        // Every tick label is FormatValue's text in the user's format, at its tick.
+        for (auto [axis, numbers] : {std::pair{&d.Frequency, &curve.FrequencyAxis}, std::pair{&d.Value, &curve.ValueAxis}}) {
             QStringList want;
             for (double t : numbers->Ticks)
                 want << QString::fromStdString(rlc::FormatValue(t, numbers->Decimals, format));
-            QCOMPARE(Labels(axis), want);
-            auto* a = qobject_cast<QCategoryAxis*>(axis);
-            QCOMPARE(a->min(), 0.0);
-            QCOMPARE(a->max(), numbers->Max);
+            QCOMPARE(axis->Labels, want);
+            QCOMPARE(axis->Values, QList<double>(numbers->Ticks.begin(), numbers->Ticks.end()));
+            QCOMPARE(axis->Max, numbers->Max);
         }
-        QVERIFY(Labels(y).join(' ').contains(separator) || curve.ValueAxis.Decimals == 0);
+        QVERIFY(d.Value.Labels.join(' ').contains(separator) || curve.ValueAxis.Decimals == 0);
 
         // The −3 dB line across the plot at the level of the exact points, labelled.
-        auto* level = SeriesNamed<QLineSeries>(c, "halfPower");
-        QVERIFY(level);
-        QCOMPARE(level->points(), (QList<QPointF>{{0, curve.HalfPower}, {curve.FrequencyAxis.Max, curve.HalfPower}}));
-        QVERIFY(level->name().startsWith(QStringLiteral("−3 dB")));
-        auto* levelLabel = SeriesNamed<QScatterSeries>(c, "halfPowerLabel");
-        QVERIFY(levelLabel && levelLabel->pointLabelsVisible());
-        QCOMPARE(levelLabel->pointLabelsFormat(), QStringLiteral("−3 dB"));
-        QCOMPARE(levelLabel->at(0).y(), curve.HalfPower);
+        QCOMPARE(d.Level, (QList<QPointF>{{0, curve.HalfPower}, {curve.FrequencyAxis.Max, curve.HalfPower}}));
+        QCOMPARE(d.LevelLabel.Text, QStringLiteral("−3 dB"));
+        QCOMPARE(d.LevelLabel.At.y(), curve.HalfPower);
         // The exact points labelled with their values, as FormatValue writes them.
         const auto hz = [&](double f) { return QString::fromStdString(rlc::FormatValue(f, 2, format)) + " Hz"; };
-        for (auto [name, point] :
-             {std::pair{"exactLowLabel", curve.AtExactLow}, std::pair{"exactHighLabel", curve.AtExactHigh}}) {
-            auto* label = SeriesNamed<QScatterSeries>(c, name);
-            QVERIFY(label && label->pointLabelsVisible());
-            QCOMPARE(label->at(0), QPointF(point.f, point.y));
-            QCOMPARE(label->pointLabelsFormat(), hz(point.f));
-            // Out of the legend, which names only what is drawn.
-            for (QLegendMarker* marker : c->legend()->markers(label))
-                QVERIFY(!marker->isVisible());
+        for (auto [label, point] : {std::pair{&d.LowLabel, curve.AtExactLow}, std::pair{&d.HighLabel, curve.AtExactHigh}}) {
+            QCOMPARE(label->At, QPointF(point.f, point.y));
+            QCOMPARE(label->Text, hz(point.f));
         }
-        // fL and fH marked like fr, with dashed lines up to the curve.
-        for (auto [name, point] : {std::pair{"fL", curve.AtFL}, std::pair{"fH", curve.AtFH}}) {
-            auto* mark = SeriesNamed<QLineSeries>(c, name);
-            QVERIFY(mark);
-            QCOMPARE(mark->points(), (QList<QPointF>{{point.f, 0}, {point.f, point.y}}));
-        }
-        // fr, fL and fH on the frequency axis above the plot, at their judged values.
-        auto* judged = qobject_cast<QCategoryAxis*>(AxisAt(c, Qt::AlignTop));
-        QVERIFY(judged);
-        QCOMPARE(judged->min(), 0.0);
-        QCOMPARE(judged->max(), curve.FrequencyAxis.Max);
+        // The legend names what is drawn; fL and fH are drawn like fr, the labels are text.
+        QCOMPARE(d.Legend, (QStringList{"program's band, fL to fH", type == rlc::ctSeries ? "I(f)" : "|Z|(f)", "fr",
+                                        "−3 dB, peak ÷ √2", exactName}));
+        // fr, fL and fH above the plot, at their judged values.
+        QCOMPARE(d.Judged.Title, QStringLiteral("Judged values (Hz)"));
+        QCOMPARE(d.Judged.Max, curve.FrequencyAxis.Max);
         const auto v = [&](double f) { return QString::fromStdString(rlc::FormatValue(f, 2, format)); };
         // The parallel example's band is too narrow for three labels side by side.
         const QStringList marks{"fL = " + v(curve.fL), "fr = " + v(curve.fr), "fH = " + v(curve.fH)};
         if (type == rlc::ctSeries) {
-            QCOMPARE(judged->categoriesLabels(), marks);
-            QCOMPARE(judged->endValue(marks[0]), curve.fL);
-            QCOMPARE(judged->endValue(marks[2]), curve.fH);
+            QCOMPARE(d.Judged.Labels, marks);
+            QCOMPARE(d.Judged.Values, (QList<double>{curve.fL, curve.fr, curve.fH}));
         } else {
-            QCOMPARE(judged->categoriesLabels(), QStringList{marks.join(", ")});
+            QCOMPARE(d.Judged.Labels, QStringList{marks.join(", ")});
+            QCOMPARE(d.Judged.Values, QList<double>{curve.fr});
         }
-        QCOMPARE(judged->endValue(judged->categoriesLabels().size() == 3 ? marks[1] : marks.join(", ")), curve.fr);
 
         const QString note = chart.findChild<QLabel*>("laCurveNote")->text();
         QCOMPARE(note, chart.note());
@@ -205,7 +190,7 @@ private slots:
                                 "fr ∓ BW/2, which is the high-Q approximation"));
         for (const QString& part : inNote)
             QVERIFY2(note.contains(part), qPrintable(note));
-        const QString summary = chart.findChild<QChartView*>("chResonance")->accessibleDescription();
+        const QString summary = chart.findChild<QWidget*>("chResonance")->accessibleDescription();
         QCOMPARE(summary, chart.summary());
         for (const QString& part : inSummary)
             QVERIFY2(summary.contains(part), qPrintable(summary));
@@ -249,85 +234,192 @@ private slots:
     {
         TResonanceChart chart;
         chart.showExercise(WorkedCurve(rlc::ctSeries), {});
-        chart.showExercise(WorkedCurve(rlc::ctParallel), {});
-        // Band, curve, the marks of fr, fL and fH, the −3 dB line with its label, the exact
-        // points with their two labels.
-        QCOMPARE(chart.chart()->series().size(), 10);
-        QCOMPARE(chart.chart()->axes().size(), 3);
-        QCOMPARE(AxisAt(chart.chart(), Qt::AlignLeft)->titleText(), QStringLiteral("Impedance |Z| (Ω)"));
+        const rlc::TResonanceCurve parallel = WorkedCurve(rlc::ctParallel);
+        chart.showExercise(parallel, {});
+        QCOMPARE(chart.drawing().Curve, Points(parallel.Samples));
+        QCOMPARE(chart.drawing().Value.Title, QStringLiteral("Impedance |Z| (Ω)"));
+        QCOMPARE(chart.drawing().Legend[1], QStringLiteral("|Z|(f)"));
 
         chart.clear();
         QVERIFY(chart.isEmpty());
-        QVERIFY(chart.chart()->axes().isEmpty());
+        // A blank plot: no axes, no legend, no texts.
+        QVERIFY(chart.drawing() == TCurveDrawing{});
+        chart.resize(700, 300);
+        QVERIFY(chart.plot()->layout().Texts.isEmpty());
         QVERIFY(chart.note().isEmpty());
         QVERIFY(!chart.summary().contains("Hz"));
     }
 
-    // Each stroke of a series on screen is a pass over all its points: a new curve gives the
-    // curve and the band their points once, after the axes, and the same curve again (a new
-    // language, the window shown again) gives them none, while its words still change.
-    void pointsArePlacedOncePerCurve()
+    // The same curve in the same words again (the window shown again) is not painted or
+    // placed again; new words (a language, a number format) are, and the axes make room for
+    // them.
+    void paintedAgainOnlyForANewDrawing()
     {
         TResonanceChart chart;
-        chart.resize(900, 500);
+        chart.resize(1100, 300);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        chart.showExercise(WorkedCurve(rlc::ctSeries), {});
-        auto* line = SeriesNamed<QLineSeries>(chart.chart(), "curve");
-        auto* band = SeriesNamed<QAreaSeries>(chart.chart(), "band");
-        QVERIFY(line && band);
-        QSignalSpy lineFilled(line, &QXYSeries::pointsReplaced);
-        QSignalSpy bandFilled(band->upperSeries(), &QXYSeries::pointsReplaced);
-        auto* x = qobject_cast<QCategoryAxis*>(AxisAt(chart.chart(), Qt::AlignBottom));
-        QVERIFY(x);
-        QSignalSpy xChanged(x, &QCategoryAxis::categoriesChanged);
-
+        TPaintCounter paints(chart.plot());
         const rlc::TResonanceCurve parallel = WorkedCurve(rlc::ctParallel);
         chart.showExercise(parallel, {});
-        QCOMPARE(lineFilled.count(), 1);
-        QCOMPARE(bandFilled.count(), 1);
-        QCOMPARE(line->count(), qsizetype(parallel.Samples.size()));
-        QCOMPARE(AxisAt(chart.chart(), Qt::AlignLeft)->titleText(), QStringLiteral("Impedance |Z| (Ω)"));
+        QTRY_COMPARE(paints.count, 1);
+        const TPlotLayout& placed = chart.plot()->layout();
+        const QPolygonF pixels = placed.Curve;
+        const QRectF plot = placed.Plot;
 
-        line->setName(QStringLiteral("stale"));
-        xChanged.clear();
         chart.showExercise(parallel, {});
-        QCOMPARE(lineFilled.count(), 1);
-        QCOMPARE(bandFilled.count(), 1);
-        QCOMPARE(xChanged.count(), 0);
-        QCOMPARE(line->name(), QStringLiteral("|Z|(f)"));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+        // Placed once: the same pixels, not placed again.
+        QVERIFY(chart.plot()->layout().Curve.constData() == pixels.constData());
 
-        // Another number format writes other tick labels: drawn again.
+        QVERIFY(SetLanguage(QStringLiteral("de")));
+        chart.showExercise(parallel, {});
+        QTRY_COMPARE(paints.count, 2);
+        QCOMPARE(chart.drawing().Value.Title, QStringLiteral("Scheinwiderstand |Z| (Ω)"));
+        // The legend's longer German names take room from the plot.
+        const TPlotLayout& german = chart.plot()->layout();
+        QVERIFY2(german.Plot.width() < plot.width(), qPrintable(QString::number(german.Plot.width())));
+        QCOMPARE(german.Curve.size(), pixels.size());
+        QVERIFY(german.Curve.back().x() < pixels.back().x());
+        bool titled = false;
+        for (const TPlotLayout::TText& t : german.Texts)
+            titled = titled || (t.Text == chart.drawing().Value.Title && t.Vertical);
+        QVERIFY(titled);
+        QVERIFY(SetLanguage(QStringLiteral("en")));
+
         chart.showExercise(parallel, {",", "."});
-        QCOMPARE(lineFilled.count(), 2);
+        QTRY_COMPARE(paints.count, 3);
+        QCOMPARE(chart.drawing().Value.Labels[1], QStringLiteral("200"));
         QVERIFY(chart.note().contains(QStringLiteral(",")));
     }
 
     // A narrow band leaves no room for three labels above the plot: one names them all.
     void aNarrowBandNamesTheJudgedValuesInOneLabel()
     {
-        rlc::TValues v{.VS = 100, .R = 1000, .L = 0.1, .C = 470};
-        rlc::Calculate(rlc::ctParallel, 1, v);
-        const rlc::TResonanceCurve curve = rlc::ResonanceCurve(rlc::ctParallel, rlc::AnswersFromValues(v));
+        const rlc::TResonanceCurve curve = NarrowCurve();
         QVERIFY(curve.BW < curve.FrequencyAxis.Max * 0.2);
         TResonanceChart chart;
         chart.showExercise(curve, {});
-        auto* judged = qobject_cast<QCategoryAxis*>(AxisAt(chart.chart(), Qt::AlignTop));
-        QVERIFY(judged);
-        const QStringList labels = judged->categoriesLabels();
+        const QStringList labels = chart.drawing().Judged.Labels;
         QCOMPARE(labels.size(), 1);
         QVERIFY2(labels[0].startsWith("fL = ") && labels[0].contains(", fr = ") && labels[0].contains(", fH = "),
                  qPrintable(labels[0]));
-        QCOMPARE(judged->endValue(labels[0]), curve.fr);
+        QCOMPARE(chart.drawing().Judged.Values, QList<double>{curve.fr});
+    }
+
+    // Every text on the plot within it, big enough for its words and clear of the others;
+    // the axes' words outside the plot, the labels at points inside it. On the window's
+    // size, the smallest it has and the paper's, in the longest words.
+    void textsStayApartAndInside_data()
+    {
+        QTest::addColumn<int>("curve");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"en", "de", "fr"})
+            for (QSize size : {QSize(1100, 240), QSize(560, 240), QSize(900, 450)})
+                for (int curve : {0, 1, 2})
+                    QTest::addRow("%s, %dx%d, curve %d", language, size.width(), size.height(), curve)
+                        << curve << language << size;
+    }
+    void textsStayApartAndInside()
+    {
+        QFETCH(int, curve);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QVERIFY(SetLanguage(language));
+        TResonanceChart chart;
+        chart.showExercise(curve == 2 ? NarrowCurve() : WorkedCurve(rlc::TCircuitType(curve)), {",", "."});
+        chart.plot()->resize(size);
+        const TPlotLayout& l = chart.plot()->layout();
+        SetLanguage(QStringLiteral("en"));
+        QVERIFY(l.Plot.width() > size.width() * 0.4);
+        QVERIFY(l.Plot.height() > size.height() / 2);
+        const QRectF all(QPointF(0, 0), size);
+        QFont bold = l.Font;
+        bold.setBold(true);
+        for (qsizetype i = 0; i < l.Texts.size(); ++i) {
+            const TPlotLayout::TText& t = l.Texts[i];
+            const QString what = QStringLiteral("\"%1\" at %2,%3 %4x%5")
+                                     .arg(t.Text)
+                                     .arg(t.Box.x())
+                                     .arg(t.Box.y())
+                                     .arg(t.Box.width())
+                                     .arg(t.Box.height());
+            QVERIFY2(all.contains(t.Box), qPrintable(what));
+            const QRectF inner = t.Box.adjusted(0.5, 0.5, -0.5, -0.5);
+            if (t.Role == TPlotLayout::trInPlot)
+                QVERIFY2(l.Plot.contains(t.Box), qPrintable(what));
+            else
+                QVERIFY2(!inner.intersects(l.Plot), qPrintable(what));
+            // Wrapped in its box, the text needs no more than the box.
+            const QFontMetricsF m(t.Role == TPlotLayout::trTitle ? bold : l.Font);
+            const QSizeF box = t.Vertical ? QSizeF(t.Box.height(), t.Box.width()) : t.Box.size();
+            const QRectF need = m.boundingRect(QRectF(QPointF(0, 0), box), Qt::TextWordWrap, t.Text);
+            QVERIFY2(need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5, qPrintable(what));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!inner.intersects(l.Texts[j].Box), qPrintable(what + " over \"" + l.Texts[j].Text + "\""));
+        }
+        for (const QRectF& symbol : l.LegendSymbols)
+            QVERIFY(all.contains(symbol) && !symbol.intersects(l.Plot));
+    }
+
+    // The painted plot: the curve's highest pixel on the fr mark, the exact points where the
+    // −3 dB line crosses the curve, and nothing outside the rectangle it is given.
+    void paintsWhereItPlacesThePoints()
+    {
+        const rlc::TResonanceCurve curve = WorkedCurve(rlc::ctParallel);
+        TResonanceChart chart;
+        chart.showExercise(curve, {});
+        const QSize size(900, 400);
+        chart.plot()->resize(size);
+        const QImage image = Painted(chart, size);
+        const TPlotLayout& l = chart.plot()->layout();
+        const QColor curveColour(20, 40, 120);
+        int peakX = -1, peakY = size.height();
+        for (int x = int(l.Plot.left()) + 1; x < int(l.Plot.right()); ++x)
+            for (int y = int(l.Plot.top()); y < peakY; ++y)
+                if (Near(image.pixelColor(x, y), curveColour)) {
+                    peakX = x;
+                    peakY = y;
+                    break;
+                }
+        const QPointF top = l.pixel({curve.fr, curve.AtFr.y});
+        QVERIFY2(std::abs(peakX - top.x()) <= 2 && std::abs(peakY - top.y()) <= 2,
+                 qPrintable(QStringLiteral("peak at %1,%2, fr at %3,%4").arg(peakX).arg(peakY).arg(top.x()).arg(top.y())));
+        QCOMPARE(l.pixel({0, 0}), l.Plot.bottomLeft());
+        QCOMPARE(l.pixel({curve.FrequencyAxis.Max, curve.ValueAxis.Max}), l.Plot.topRight());
+        for (const rlc::TCurvePoint& p : {curve.AtExactLow, curve.AtExactHigh}) {
+            const QPointF at = l.pixel({p.f, p.y});
+            QVERIFY(Near(image.pixelColor(at.toPoint()), QColor(210, 30, 30)));
+        }
+
+        // On a larger surface, into a rectangle of the plot's size.
+        QImage surface(1000, 560, QImage::Format_RGB32);
+        surface.fill(Qt::black);
+        const QRect target(QPoint(60, 90), size);
+        {
+            QPainter p(&surface);
+            chart.paint(p, target);
+        }
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x)
+                if (!target.contains(x, y))
+                    QVERIFY2(surface.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        QCOMPARE(surface.copy(target), image);
     }
 
     void readsAsOneNamedPicture()
     {
         TResonanceChart chart;
-        auto* view = chart.findChild<QChartView*>("chResonance");
-        QVERIFY(view);
-        QCOMPARE(view->accessibleName(), QStringLiteral("Resonance curve"));
-        QVERIFY(!view->accessibleDescription().isEmpty());
+        auto* plot = chart.findChild<QWidget*>("chResonance");
+        QVERIFY(plot);
+        QCOMPARE(plot, chart.plot());
+        QCOMPARE(plot->accessibleName(), QStringLiteral("Resonance curve"));
+        QVERIFY(!plot->accessibleDescription().isEmpty());
+        QCOMPARE(chart.focusProxy(), plot);
+        QVERIFY(plot->focusPolicy() & Qt::TabFocus);
+        QVERIFY(plot->minimumHeight() >= 240);
     }
 };
 

@@ -8,48 +8,30 @@
 #include "solution.h"
 #include "solutionmodel.h"
 
-#include <QAreaSeries>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QScatterSeries>
 #include <QScrollBar>
 
 #include <memory>
 
 namespace {
 
-template <typename T>
-T* SeriesNamed(TResonanceChart* chart, const QString& name)
-{
-    for (QAbstractSeries* s : chart->chart()->series())
-        if (s->objectName() == name)
-            return qobject_cast<T*>(s);
-    return nullptr;
-}
-
 // What the chart must show for the exercise on screen, straight from the engine.
 void VerifyDrawn(TResonanceChart* chart, const rlc::TExerciseOnScreen& ex)
 {
     const rlc::TResonanceCurve want = rlc::ResonanceCurve(ex.CircuitType, ex.Answers);
     QVERIFY(!chart->isEmpty());
-    auto* line = SeriesNamed<QLineSeries>(chart, "curve");
-    auto* band = SeriesNamed<QAreaSeries>(chart, "band");
-    auto* fr = SeriesNamed<QLineSeries>(chart, "fr");
-    auto* exact = SeriesNamed<QScatterSeries>(chart, "exact");
-    QVERIFY(line && band && fr && exact);
-    QCOMPARE(line->count(), qsizetype(want.Samples.size()));
-    QCOMPARE(line->at(0), QPointF(want.Samples.front().f, want.Samples.front().y));
-    QCOMPARE(line->points().back(), QPointF(want.Samples.back().f, want.Samples.back().y));
-    QCOMPARE(band->upperSeries()->at(0).x(), ex.Answers[rlc::posFL]);
-    QCOMPARE(band->upperSeries()->points().back().x(), ex.Answers[rlc::posFH]);
-    QCOMPARE(band->lowerSeries()->points(), (QList<QPointF>{{ex.Answers[rlc::posFL], 0}, {ex.Answers[rlc::posFH], 0}}));
-    QCOMPARE(fr->points(), (QList<QPointF>{{ex.Answers[rlc::posFr], 0}, {ex.Answers[rlc::posFr], want.AtFr.y}}));
-    QCOMPARE(exact->points(),
-             (QList<QPointF>{{want.ExactLow, want.AtExactLow.y}, {want.ExactHigh, want.AtExactHigh.y}}));
+    const TCurveDrawing& d = chart->drawing();
+    QCOMPARE(d.Curve.size(), qsizetype(want.Samples.size()));
+    QCOMPARE(d.Curve.front(), QPointF(want.Samples.front().f, want.Samples.front().y));
+    QCOMPARE(d.Curve.back(), QPointF(want.Samples.back().f, want.Samples.back().y));
+    QCOMPARE(d.Band.front(), QPointF(ex.Answers[rlc::posFL], 0));
+    QCOMPARE(d.Band[1].x(), ex.Answers[rlc::posFL]);
+    QCOMPARE(d.Band[d.Band.size() - 2].x(), ex.Answers[rlc::posFH]);
+    QCOMPARE(d.Band.back(), QPointF(ex.Answers[rlc::posFH], 0));
+    QCOMPARE(d.Fr, (QList<QPointF>{{ex.Answers[rlc::posFr], 0}, {ex.Answers[rlc::posFr], want.AtFr.y}}));
+    QCOMPARE(d.Exact, (QList<QPointF>{{want.ExactLow, want.AtExactLow.y}, {want.ExactHigh, want.AtExactHigh.y}}));
     // The frequency and value axes, and the judged values above the plot.
-    QCOMPARE(chart->chart()->axes().size(), 3);
+    for (const TPlotAxis* axis : {&d.Frequency, &d.Value, &d.Judged})
+        QVERIFY(!axis->Title.isEmpty() && !axis->Labels.isEmpty());
 }
 
 } // namespace
@@ -144,12 +126,12 @@ private slots:
         QCOMPARE(solution->model()->rowCount(), rlc::PositionCount);
         VerifyDrawn(chart, window->exerciseOnScreen());
         QVERIFY(chart->note().contains(QStringLiteral("exact points where |Z| = R/√2")));
-        QCOMPARE(chart->chart()->axes(Qt::Vertical).front()->titleText(), QStringLiteral("Impedance |Z| (Ω)"));
+        QCOMPARE(chart->drawing().Value.Title, QStringLiteral("Impedance |Z| (Ω)"));
 
         window->mTestNew->trigger();
         QCOMPARE(solution->model()->rowCount(), 0);
         QVERIFY(chart->isEmpty());
-        QVERIFY(chart->chart()->axes().isEmpty());
+        QVERIFY(chart->drawing().Value.Labels.isEmpty());
     }
 
     void numbersInTheUsersFormat()
@@ -159,9 +141,7 @@ private slots:
         press();
         TResonanceChart* chart = openSolution()->chart();
         QVERIFY(chart->note().contains(QStringLiteral("57,05 Hz and 88,89 Hz")));
-        auto* y = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Vertical).front());
-        QVERIFY(y);
-        QCOMPARE(y->categoriesLabels(), (QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2"}));
+        QCOMPARE(chart->drawing().Value.Labels, (QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2"}));
     }
 
     // Tab goes from the table to the curve, whose description a screen reader speaks, and on
@@ -174,7 +154,7 @@ private slots:
         TfSolution* solution = openSolution();
         solution->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(solution));
-        auto* view = solution->chart()->findChild<QChartView*>("chResonance");
+        auto* view = solution->chart()->findChild<QWidget*>("chResonance");
         QVERIFY(view);
         solution->tvSteps->setFocus();
         QTest::keyClick(solution->tvSteps, Qt::Key_Tab);

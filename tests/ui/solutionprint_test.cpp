@@ -9,15 +9,11 @@
 #include "solutionmodel.h"
 #include "worksheet.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QLegendMarker>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QXYSeries>
 
 namespace {
 
@@ -76,22 +72,13 @@ class TSolutionPrintTest : public QObject {
     }
 
     // Every word the window's chart shows, on the paper too: the axes' titles and labels,
-    // the legend's names and the labels at points.
-    void verifyWindowsChart(const QChart& chart, const QString& text)
+    // the legend's names and the labels at points, as the window places them to paint.
+    void verifyWindowsChart(const TCurvePlot& plot, const QString& text)
     {
         const QString pages = Squeezed(text);
         QStringList words;
-        for (QAbstractAxis* axis : chart.axes()) {
-            words << axis->titleText();
-            if (auto* category = qobject_cast<QCategoryAxis*>(axis))
-                words << category->categoriesLabels();
-        }
-        for (QLegendMarker* marker : chart.legend()->markers())
-            if (marker->isVisible())
-                words << marker->label();
-        for (QAbstractSeries* series : chart.series())
-            if (auto* points = qobject_cast<QXYSeries*>(series); points && points->pointLabelsVisible())
-                words << points->pointLabelsFormat();
+        for (const TPlotLayout::TText& t : plot.layout().Texts)
+            words << t.Text;
         QVERIFY(words.size() > 15);
         for (const QString& word : words)
             QVERIFY2(pages.contains(Squeezed(word)), qPrintable(word));
@@ -138,7 +125,7 @@ private slots:
         QVERIFY2(Squeezed(text).contains(Squeezed(TfSolution::headingText(window.exerciseOnScreen()))),
                  qPrintable(text));
         QVERIFY(Squeezed(text).contains(Squeezed(solution->chart()->note())));
-        verifyWindowsChart(*solution->chart()->chart(), text);
+        verifyWindowsChart(*solution->chart()->plot(), text);
         verifyEveryRow(*solution->model(), text);
     }
 

@@ -12,7 +12,6 @@
 #include "workedsolution.h"
 
 #include <QAccessible>
-#include <QChart>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
@@ -34,6 +33,21 @@ QString Cell(const TSolutionModel& model, int row, int column, int role = Qt::Di
 {
     return model.data(model.index(row, column), role).toString();
 }
+
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 int RowOf(const TSolutionModel& model, rlc::TPosition pos)
 {
@@ -482,39 +496,55 @@ private slots:
     }
 
     // Placed last: closing the main window lets the program end with the solution open.
-    // Hidden, the window does no work for the exercises that pass; shown, it displays the
-    // one on screen, in the same chart series, refilled.
-    void catchesUpWhenShownAndRefillsItsChart()
+    // Hidden, the window does no work for the exercises that pass: their curves are neither
+    // described nor painted; shown, it displays the one on screen, and shown again with the
+    // same one it neither describes nor places it again.
+    void catchesUpWhenShownAndKeepsItsDrawing()
     {
         pose(1, 1);
         press();
         TfSolution* solution = openSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
         QVERIFY(solution->laExercise->text().startsWith(QStringLiteral("Exercise 1:")));
-        const QList<QAbstractSeries*> series = solution->chart()->chart()->series();
-        const QList<QAbstractAxis*> axes = solution->chart()->chart()->axes();
-        QCOMPARE(series.size(), 10);
+        TResonanceChart* chart = solution->chart();
+        const QList<QPointF> first = chart->drawing().Curve;
+        QVERIFY(!first.isEmpty());
 
         solution->btClose->click();
+        TPaintCounter paints(chart->plot());
         pose(2, 2);
         press();
+        QCoreApplication::processEvents();
         QCOMPARE(window->exerciseOnScreen().Number, 2);
         QVERIFY2(solution->laExercise->text().startsWith(QStringLiteral("Exercise 1:")),
                  qPrintable(solution->laExercise->text()));
+        QVERIFY(chart->drawing().Curve.constData() == first.constData());
+        QCOMPARE(paints.count, 0);
 
         QCOMPARE(openSolution(), solution);
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
         QVERIFY2(solution->laExercise->text().startsWith(QStringLiteral("Exercise 2:")),
                  qPrintable(solution->laExercise->text()));
         QCOMPARE(solution->model()->rowCount(), rlc::PositionCount);
-        QCOMPARE(solution->chart()->chart()->series(), series);
-        QCOMPARE(solution->chart()->chart()->axes(), axes);
-        QVERIFY(solution->chart()->summary().contains(QStringLiteral("parallel")));
+        QVERIFY(chart->drawing().Curve != first);
+        QVERIFY(chart->summary().contains(QStringLiteral("parallel")));
+        QTRY_VERIFY(paints.count > 0);
+
+        const QList<QPointF> second = chart->drawing().Curve;
+        const QPolygonF placed = chart->plot()->layout().Curve;
+        solution->btClose->click();
+        QCOMPARE(openSolution(), solution);
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
+        QVERIFY(chart->drawing().Curve.constData() == second.constData());
+        QVERIFY(chart->plot()->layout().Curve.constData() == placed.constData());
 
         // Visible, it follows at once: empty while the next one is answered.
         pose();
         QCOMPARE(solution->model()->rowCount(), 0);
-        QVERIFY(solution->chart()->isEmpty());
+        QVERIFY(chart->isEmpty());
         press();
-        QCOMPARE(solution->chart()->chart()->series(), series);
+        QVERIFY(!chart->isEmpty());
+        QVERIFY(chart->drawing().Curve != second);
     }
 
     void neverKeepsTheProgramRunning()
