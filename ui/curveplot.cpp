@@ -80,6 +80,28 @@ QPolygonF Pixels(const TPlotLayout& layout, const QList<QPointF>& points)
     return out;
 }
 
+// The curve's samples lie closer than a pixel apart, and stroking a wide pen costs a pass per
+// segment: the points nearer than MinStep to the last one kept are left out, except where
+// the curve turns up or down, so that its peak stays where it is.
+constexpr qreal MinStep = 1.5;
+
+QPolygonF Thinned(const QPolygonF& line)
+{
+    if (line.size() < 3)
+        return line;
+    QPolygonF out;
+    out.reserve(line.size());
+    out.append(line.front());
+    for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+        const QPointF d = line[i] - out.back();
+        const bool turns = (line[i].y() - line[i - 1].y()) * (line[i + 1].y() - line[i].y()) < 0;
+        if (turns || d.x() * d.x() + d.y() * d.y() >= MinStep * MinStep)
+            out.append(line[i]);
+    }
+    out.append(line.back());
+    return out;
+}
+
 } // namespace
 
 QPointF TPlotLayout::pixel(QPointF value) const
@@ -144,7 +166,7 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
     for (const QString& name : d.Legend)
         legendText = std::max(legendText, width(name));
     legendText = std::min(legendText, std::max<qreal>(SymbolWidth, w * LegendShare));
-    const qreal legendLeft = w - Margin - legendText - Gap - SymbolWidth;
+    const qreal legendLeft = w - Margin - legendText - 2 * Gap - SymbolWidth;
     // The last frequency label is centred on the plot's right edge.
     const qreal lastLabel = d.Frequency.Labels.isEmpty() ? 0 : width(d.Frequency.Labels.back());
     const qreal right = std::max(left + 1, legendLeft - std::max(3 * Gap, lastLabel / 2 + 2 * Gap));
@@ -206,7 +228,7 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
     qreal y = std::max(Margin, plot.center().y() - legendHeight / 2);
     for (qsizetype i = 0; i < d.Legend.size(); ++i) {
         l.LegendSymbols.append(QRectF(legendLeft, y, SymbolWidth, line));
-        place(d.Legend[i], boxes[i].translated(legendLeft + SymbolWidth + Gap, y), TPlotLayout::trLegend);
+        place(d.Legend[i], boxes[i].translated(legendLeft + SymbolWidth + 2 * Gap, y), TPlotLayout::trLegend);
         y += boxes[i].height() + Gap;
     }
 
@@ -226,8 +248,8 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
         if (t.Role != TPlotLayout::trInPlot)
             t.Box = Inside(t.Box, all);
 
-    l.Curve = Pixels(l, d.Curve);
-    l.Band = Pixels(l, d.Band);
+    l.Curve = Thinned(Pixels(l, d.Curve));
+    l.Band = Thinned(Pixels(l, d.Band));
     layout_ = std::move(l);
     return layout_;
 }
@@ -264,7 +286,7 @@ void TCurvePlot::paint(QPainter& painter, const QRect& target) const
     p.setBrush(BandFill);
     p.drawPolygon(l.Band);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(CurveColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(CurveColour, 2));
     p.drawPolyline(l.Curve);
     p.setPen(QPen(MarkColour, 1.5, Qt::DashLine));
     segment(d.Fr);

@@ -63,7 +63,7 @@ struct TPlotLayout {
     double XMax = 1, YMax = 1;
     QList<QRectF> LegendSymbols; // one per legend name
     QList<TText> Texts;          // every text on the plot, its legend included
-    QPolygonF Curve, Band;       // in pixels of Plot
+    QPolygonF Curve, Band;       // in pixels, without the points a pen would not show
 
     QPointF pixel(QPointF value) const;
 };

@@ -82,6 +82,21 @@ private:
 };
 
 // A temporary working directory for the duration of a test; the previous one comes back.
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 class TWorkingDir {
 public:
     TWorkingDir() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }

@@ -1,12 +1,12 @@
 // The resonance chart: curve, band, fr and the exact points from the engine's numbers,
 // labels in the user's number format, the note under the plot and the spoken summary.
-#include "resonancechart.h"
+#include "fixture.h"
 
 #include "formatting.h"
-#include "quantities.h"
-#include "resonancecurve.h"
-
 #include "language.h"
+#include "quantities.h"
+#include "resonancechart.h"
+#include "resonancecurve.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -40,21 +40,6 @@ QList<QPointF> Points(const std::vector<rlc::TCurvePoint>& points)
         out.append({p.f, p.y});
     return out;
 }
-
-// Counts the paint events a widget gets.
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 QImage Painted(const TResonanceChart& chart, QSize size)
 {
@@ -280,7 +265,6 @@ private slots:
         // The legend's longer German names take room from the plot.
         const TPlotLayout& german = chart.plot()->layout();
         QVERIFY2(german.Plot.width() < plot.width(), qPrintable(QString::number(german.Plot.width())));
-        QCOMPARE(german.Curve.size(), pixels.size());
         QVERIFY(german.Curve.back().x() < pixels.back().x());
         bool titled = false;
         for (const TPlotLayout::TText& t : german.Texts)
@@ -376,17 +360,26 @@ private slots:
         const QImage image = Painted(chart, size);
         const TPlotLayout& l = chart.plot()->layout();
         const QColor curveColour(20, 40, 120);
-        int peakX = -1, peakY = size.height();
-        for (int x = int(l.Plot.left()) + 1; x < int(l.Plot.right()); ++x)
-            for (int y = int(l.Plot.top()); y < peakY; ++y)
+        // The topmost row the curve reaches, and the middle of its pixels there.
+        int peakY = size.height(), first = -1, last = -1;
+        for (int y = int(l.Plot.top()); y < int(l.Plot.bottom()) && first < 0; ++y)
+            for (int x = int(l.Plot.left()) + 1; x < int(l.Plot.right()); ++x)
                 if (Near(image.pixelColor(x, y), curveColour)) {
-                    peakX = x;
                     peakY = y;
-                    break;
+                    last = x;
+                    if (first < 0)
+                        first = x;
                 }
+        const double peakX = (first + last) / 2.0;
         const QPointF top = l.pixel({curve.fr, curve.AtFr.y});
         QVERIFY2(std::abs(peakX - top.x()) <= 2 && std::abs(peakY - top.y()) <= 2,
                  qPrintable(QStringLiteral("peak at %1,%2, fr at %3,%4").arg(peakX).arg(peakY).arg(top.x()).arg(top.y())));
+        // The dashed fr mark below it, from the axis up.
+        int dashes = 0;
+        for (int y = int(top.y()) + 3; y < int(l.Plot.bottom()); ++y)
+            for (int x : {int(std::floor(top.x())), int(std::ceil(top.x()))})
+                dashes += Near(image.pixelColor(x, y), QColor(90, 90, 90), 90) ? 1 : 0;
+        QVERIFY2(dashes > (l.Plot.bottom() - top.y()) / 4, qPrintable(QString::number(dashes)));
         QCOMPARE(l.pixel({0, 0}), l.Plot.bottomLeft());
         QCOMPARE(l.pixel({curve.FrequencyAxis.Max, curve.ValueAxis.Max}), l.Plot.topRight());
         for (const rlc::TCurvePoint& p : {curve.AtExactLow, curve.AtExactHigh}) {

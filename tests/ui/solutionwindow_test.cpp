@@ -34,21 +34,6 @@ QString Cell(const TSolutionModel& model, int row, int column, int role = Qt::Di
     return model.data(model.index(row, column), role).toString();
 }
 
-// Counts the paint events a widget gets.
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 int RowOf(const TSolutionModel& model, rlc::TPosition pos)
 {
     for (int row = 0; row < model.rowCount(); ++row)
