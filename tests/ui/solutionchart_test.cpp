@@ -2,12 +2,14 @@
 // judged or viewed, under the table, emptied whenever the solution is.
 #include "fixture.h"
 
+#include "language.h"
 #include "quorvel.h"
 #include "resonancechart.h"
 #include "resonancecurve.h"
 #include "solution.h"
 #include "solutionmodel.h"
 
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <memory>
@@ -142,6 +144,30 @@ private slots:
         TResonanceChart* chart = openSolution()->chart();
         QVERIFY(chart->note().contains(QStringLiteral("57,05 Hz and 88,89 Hz")));
         QCOMPARE(chart->drawing().Value.Labels, (QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2"}));
+    }
+
+    // A new language while the window is open: the plot's words change at once, its points
+    // stay.
+    void retitledInAnotherLanguage()
+    {
+        start();
+        poseWorkedSeries();
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
+        TResonanceChart* chart = solution->chart();
+        const QList<QPointF> curve = chart->drawing().Curve;
+        const auto english = qScopeGuard([] { SetLanguage(QStringLiteral("en")); });
+        QVERIFY(SetLanguage(QStringLiteral("de")));
+        QCOMPARE(chart->drawing().Frequency.Title, QStringLiteral("Frequenz f (Hz)"));
+        QCOMPARE(chart->drawing().Value.Title, QStringLiteral("Strom I (A)"));
+        QCOMPARE(chart->drawing().Judged.Title, QStringLiteral("Bewertete Werte (Hz)"));
+        QCOMPARE(chart->drawing().Legend.front(), QStringLiteral("Band des Programms, fL bis fH"));
+        QCOMPARE(chart->drawing().Curve, curve);
+        bool placed = false;
+        for (const TPlotLayout::TText& t : chart->plot()->layout().Texts)
+            placed = placed || t.Text == QStringLiteral("Frequenz f (Hz)");
+        QVERIFY(placed);
     }
 
     // Tab goes from the table to the curve, whose description a screen reader speaks, and on
