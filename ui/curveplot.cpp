@@ -191,7 +191,9 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
                        plot.left() - TickLength - Gap, w),
               TPlotLayout::trTick);
     }
-    place(d.Frequency.Title, centred(d.Frequency.Title, plot.center().x(), plot.bottom() + TickLength + line + Gap, bold),
+    place(d.Frequency.Title,
+          ClampedX(centred(d.Frequency.Title, plot.center().x(), plot.bottom() + TickLength + line + Gap, bold), 0,
+                   legendLeft - Gap),
           TPlotLayout::trTitle);
     for (qsizetype i = 0; i < d.Value.Labels.size(); ++i) {
         const qreal y = l.pixel({0, d.Value.Values[i]}).y();
@@ -204,8 +206,8 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
     // value where there is room, else pushed aside from its neighbours.
     QList<QRectF> judged;
     for (qsizetype i = 0; i < d.Judged.Labels.size(); ++i)
-        judged.append(centred(d.Judged.Labels[i], l.pixel({d.Judged.Values[i], 0}).x(),
-                              plot.top() - TickLength - line, plain));
+        judged.append(
+            centred(d.Judged.Labels[i], l.pixel({d.Judged.Values[i], 0}).x(), plot.top() - TickLength - line, plain));
     for (qsizetype i = 1; i < judged.size(); ++i)
         judged[i].moveLeft(std::max(judged[i].left(), judged[i - 1].right() + Gap));
     for (qsizetype i = judged.size() - 1; i >= 0; --i) {
@@ -214,7 +216,7 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
     }
     for (qsizetype i = 0; i < judged.size(); ++i)
         place(d.Judged.Labels[i], judged[i], TPlotLayout::trJudged);
-    place(d.Judged.Title, ClampedX(centred(d.Judged.Title, plot.center().x(), Margin, bold), 0, w),
+    place(d.Judged.Title, ClampedX(centred(d.Judged.Title, plot.center().x(), Margin, bold), 0, legendLeft - Gap),
           TPlotLayout::trTitle);
 
     // The legend beside the plot, centred on it.
@@ -233,8 +235,8 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
     }
 
     // The texts at points: −3 dB under its line near the left, the exact points' values
-    // above it and outside the band, where the curve is lower than the line.
-    // Beside its point: ending `dx` before it where dx < 0, else starting dx after it.
+    // above it and outside the band, where the curve is lower than the line. Each ends dx
+    // before its point where dx < 0, else starts dx after it.
     const auto at = [&](const TPlotText& t, qreal dx, bool above) {
         const QPointF p = l.pixel(t.At);
         const qreal tw = width(t.Text);
@@ -254,11 +256,10 @@ const TPlotLayout& TCurvePlot::layoutFor(QSize size) const
     return layout_;
 }
 
-void TCurvePlot::paint(QPainter& painter, const QRect& target) const
+void TCurvePlot::paint(QPainter& p, const QRect& target) const
 {
     const TPlotLayout& l = layoutFor(target.size());
     const TCurveDrawing& d = drawing_;
-    QPainter& p = painter;
     p.save();
     p.translate(target.topLeft());
     p.setRenderHint(QPainter::Antialiasing);

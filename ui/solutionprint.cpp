@@ -6,7 +6,6 @@
 #include "solution.h"
 #include "solutionmodel.h"
 
-
 #include <algorithm>
 #include <vector>
 

@@ -122,8 +122,8 @@ private slots:
         QCOMPARE(d.Band[d.Band.size() - 2], QPointF(curve.fH, curve.AtFH.y));
         QCOMPARE(d.Band.back(), QPointF(curve.fH, 0));
         // fr, fL and fH marked with dashed lines from the axis up to the curve.
-        for (auto [mark, point] : {std::pair{&d.Fr, curve.AtFr}, std::pair{&d.FL, curve.AtFL},
-                                   std::pair{&d.FH, curve.AtFH}})
+        for (auto [mark, point] :
+             {std::pair{&d.Fr, curve.AtFr}, std::pair{&d.FL, curve.AtFL}, std::pair{&d.FH, curve.AtFH}})
             QCOMPARE(*mark, (QList<QPointF>{{point.f, 0}, {point.f, point.y}}));
         QCOMPARE(d.Fr.front().x(), curve.fr);
         QCOMPARE(d.Exact,
@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(d.Frequency.Title, QStringLiteral("Frequency f (Hz)"));
         QCOMPARE(d.Value.Title, valueTitle);
         // Every tick label is FormatValue's text in the user's format, at its tick.
-        for (auto [axis, numbers] : {std::pair{&d.Frequency, &curve.FrequencyAxis}, std::pair{&d.Value, &curve.ValueAxis}}) {
+        for (auto [axis, numbers] :
+             {std::pair{&d.Frequency, &curve.FrequencyAxis}, std::pair{&d.Value, &curve.ValueAxis}}) {
             QStringList want;
             for (double t : numbers->Ticks)
                 want << QString::fromStdString(rlc::FormatValue(t, numbers->Decimals, format));
@@ -148,7 +149,8 @@ private slots:
         QCOMPARE(d.LevelLabel.At.y(), curve.HalfPower);
         // The exact points labelled with their values, as FormatValue writes them.
         const auto hz = [&](double f) { return QString::fromStdString(rlc::FormatValue(f, 2, format)) + " Hz"; };
-        for (auto [label, point] : {std::pair{&d.LowLabel, curve.AtExactLow}, std::pair{&d.HighLabel, curve.AtExactHigh}}) {
+        for (auto [label, point] :
+             {std::pair{&d.LowLabel, curve.AtExactLow}, std::pair{&d.HighLabel, curve.AtExactHigh}}) {
             QCOMPARE(label->At, QPointF(point.f, point.y));
             QCOMPARE(label->Text, hz(point.f));
         }
@@ -372,8 +374,9 @@ private slots:
                 }
         const double peakX = (first + last) / 2.0;
         const QPointF top = l.pixel({curve.fr, curve.AtFr.y});
-        QVERIFY2(std::abs(peakX - top.x()) <= 2 && std::abs(peakY - top.y()) <= 2,
-                 qPrintable(QStringLiteral("peak at %1,%2, fr at %3,%4").arg(peakX).arg(peakY).arg(top.x()).arg(top.y())));
+        QVERIFY2(
+            std::abs(peakX - top.x()) <= 2 && std::abs(peakY - top.y()) <= 2,
+            qPrintable(QStringLiteral("peak at %1,%2, fr at %3,%4").arg(peakX).arg(peakY).arg(top.x()).arg(top.y())));
         // The dashed fr mark below it, from the axis up.
         int dashes = 0;
         for (int y = int(top.y()) + 3; y < int(l.Plot.bottom()); ++y)
