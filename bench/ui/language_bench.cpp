@@ -7,46 +7,16 @@
 #include "help.h"
 #include "language.h"
 #include "quorvel.h"
-#include "ui_quorvel.h"
+#include "uicwindow.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMainWindow>
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-// The .ui as uic builds it; the slots it connects to do nothing.
-class TfAnchor : public QMainWindow, public Ui::TfQuorvel {
-    Q_OBJECT
-public:
-    TfAnchor() { setupUi(this); }
-
-public slots:
-    void btStartClick() {}
-    void mCircuitsRLC1Click() {}
-    void mCircuitsRLC2Click() {}
-    void mHelpAboutClick() {}
-    void mHelpProgramClick() {}
-    void mOptionsSolutionClick() {}
-    void mOptionsViewClick() {}
-    void mTestExitClick() {}
-    void mTestNewAssignmentClick() {}
-    void mTestNewClick() {}
-    void mTestSaveRecordClick() {}
-    void mTestStartAssignmentClick() {}
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            retranslateUi(this);
-        QMainWindow::changeEvent(event);
-    }
-};
 
 // Swallows the change of language for the windows it is installed on.
 class TDeaf : public QObject {
@@ -77,7 +47,7 @@ private slots:
                 e->setText(QStringLiteral("12,5"));
                 break;
             }
-        anchor_ = std::make_unique<TfAnchor>();
+        anchor_ = std::make_unique<TfUicWindow>();
         anchor_->show();
         QVERIFY(QTest::qWaitForWindowExposed(program_.get()));
         QVERIFY(QTest::qWaitForWindowExposed(anchor_.get()));
@@ -165,7 +135,7 @@ private:
     QString previousDir_;
     std::unique_ptr<TfQuorvel> program_;
     std::unique_ptr<TfHelp> help_;
-    std::unique_ptr<TfAnchor> anchor_;
+    std::unique_ptr<TfUicWindow> anchor_;
     TDeaf deaf_;
 };
 
