@@ -1,5 +1,7 @@
 #include "curveplot.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -109,8 +111,22 @@ QPointF TPlotLayout::pixel(QPointF value) const
     return {Plot.left() + value.x() / XMax * Plot.width(), Plot.bottom() - value.y() / YMax * Plot.height()};
 }
 
+namespace {
+
+// A screen reader names the plot a chart, not an empty pane.
+QAccessibleInterface* PlotAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("TCurvePlot") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
 TCurvePlot::TCurvePlot(QWidget* parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(PlotAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -69,6 +69,8 @@ struct TPlotLayout {
 };
 
 class TCurvePlot : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TCurvePlot(QWidget* parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "resonancechart.h"
 #include "resonancecurve.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -413,6 +414,11 @@ private slots:
         QCOMPARE(plot, chart.plot());
         QCOMPARE(plot->accessibleName(), QStringLiteral("Resonance curve"));
         QVERIFY(!plot->accessibleDescription().isEmpty());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(plot);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::Chart);
+        QCOMPARE(read->text(QAccessible::Name), plot->accessibleName());
+        QCOMPARE(read->text(QAccessible::Description), plot->accessibleDescription());
         QCOMPARE(chart.focusProxy(), plot);
         QVERIFY(plot->focusPolicy() & Qt::TabFocus);
         QVERIFY(plot->minimumHeight() >= 240);
