@@ -10,6 +10,7 @@
 #include "solutionmodel.h"
 #include "solutionprint.h"
 #include "spokentexts.h"
+#include "textsizedelegate.h"
 #include "windowfit.h"
 
 #include <QEvent>
@@ -26,6 +27,9 @@ TfSolution::TfSolution(const rlc::TNumberFormat& NumberFormat, QWidget* parent)
     ApplyStoredDesign(this);
     KeepOnScreen(this, QStringLiteral("solution"));
     tvSteps->setModel(Model);
+    // Most of the texts come back from one exercise to the next: the names, the formulas of
+    // a circuit and case, the verdicts.
+    tvSteps->setItemDelegate(new TTextSizeDelegate(tvSteps));
     tvSteps->setAccessibleName(tr("Worked solution"));
     // Sized to the contents by render(), once per exercise: a header that sizes itself does
     // so again at every layout of the window.

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <functional>
@@ -40,6 +41,26 @@ int RowOf(const TSolutionModel& model, rlc::TPosition pos)
         if (model.positionOfRow(row) == pos)
             return row;
     return -1;
+}
+
+// The widths the table shows against those that sizing the same view to its contents
+// gives now with a plain delegate, one that measures every text anew.
+QString ColumnMisfit(TfSolution& s)
+{
+    QHeaderView* header = s.tvSteps->horizontalHeader();
+    QList<int> shown;
+    for (int c = 0; c < s.model()->columnCount(); ++c)
+        shown << header->sectionSize(c);
+    QAbstractItemDelegate* own = s.tvSteps->itemDelegate();
+    QStyledItemDelegate plain;
+    s.tvSteps->setItemDelegate(&plain);
+    s.tvSteps->resizeColumnsToContents();
+    s.tvSteps->setItemDelegate(own);
+    // The last column stretches to the edge.
+    for (int c = 0; c + 1 < s.model()->columnCount(); ++c)
+        if (header->sectionSize(c) != shown[c])
+            return QStringLiteral("column %1 is %2 wide, needs %3").arg(c).arg(shown[c]).arg(header->sectionSize(c));
+    return QString();
 }
 
 const rlc::TNumberFormat Point{".", ","};
@@ -434,37 +455,21 @@ private slots:
     void columnsFitWhatTheyHold()
     {
         const auto restore = qScopeGuard([] { SetLanguage(QStringLiteral("en")); });
-        // The widths shown against those that sizing to the contents gives now.
-        const auto misfit = [](TfSolution& s) {
-            QHeaderView* header = s.tvSteps->horizontalHeader();
-            QList<int> shown;
-            for (int c = 0; c < s.model()->columnCount(); ++c)
-                shown << header->sectionSize(c);
-            s.tvSteps->resizeColumnsToContents();
-            // The last column stretches to the edge.
-            for (int c = 0; c + 1 < s.model()->columnCount(); ++c)
-                if (header->sectionSize(c) != shown[c])
-                    return QStringLiteral("column %1 is %2 wide, needs %3")
-                        .arg(c)
-                        .arg(shown[c])
-                        .arg(header->sectionSize(c));
-            return QString();
-        };
         pose(1, 1);
         press();
         TfSolution* solution = openSolution();
         QVERIFY(QTest::qWaitForWindowExposed(solution));
         QVERIFY(solution->model()->hasSolution());
-        QString problem = misfit(*solution);
+        QString problem = ColumnMisfit(*solution);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         pose(2, 2);
         press();
-        problem = misfit(*solution);
+        problem = ColumnMisfit(*solution);
         QVERIFY2(problem.isEmpty(), qPrintable("another exercise: " + problem));
 
         QVERIFY(SetLanguage(QStringLiteral("de")));
-        problem = misfit(*solution);
+        problem = ColumnMisfit(*solution);
         QVERIFY2(problem.isEmpty(), qPrintable("de, open: " + problem));
 
         solution->hide();
@@ -472,12 +477,73 @@ private slots:
         press();
         QVERIFY(SetLanguage(QStringLiteral("fr")));
         QCOMPARE(openSolution(), solution);
-        problem = misfit(*solution);
+        problem = ColumnMisfit(*solution);
         QVERIFY2(problem.isEmpty(), qPrintable("fr, reopened: " + problem));
 
         QVERIFY(SetLanguage(QStringLiteral("en")));
-        problem = misfit(*solution);
+        problem = ColumnMisfit(*solution);
         QVERIFY2(problem.isEmpty(), qPrintable("en, open: " + problem));
+    }
+
+    // The table measures each text once, and in the window's font: the widths stay those of
+    // measuring every cell, for both circuits, each given case, checked blank or right, and
+    // viewed, in each language and in other fonts set while the window is open.
+    void columnsSizedOnceAsIfMeasuredAnew_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const TLanguage& language : Languages())
+            QTest::newRow(qPrintable(language.Code)) << language.Code;
+    }
+    void columnsSizedOnceAsIfMeasuredAnew()
+    {
+        QFETCH(QString, language);
+        const auto restore = qScopeGuard([] { SetLanguage(QStringLiteral("en")); });
+        QVERIFY(SetLanguage(language));
+        pose(1, 1);
+        press();
+        TfSolution* solution = openSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
+        const QFont own = solution->tvSteps->font();
+        QFont larger = own;
+        if (own.pixelSize() > 0)
+            larger.setPixelSize(own.pixelSize() * 3 / 2);
+        else
+            larger.setPointSizeF(own.pointSizeF() * 1.5);
+        QFont serif = own;
+        serif.setFamilies({QStringLiteral("DejaVu Serif")});
+        serif.setBold(true);
+        enum TOutcome { checkedBlank, checkedRight, viewed };
+        const char* const outcomes[] = {"checked blank", "checked right", "viewed"};
+        // An exercise posed and finished, and how its columns misfit.
+        const auto finish = [&](int circuit, int givenCase, TOutcome outcome) {
+            pose(circuit, givenCase);
+            if (outcome == checkedRight)
+                TypeAllAnswers(*window);
+            if (outcome == viewed)
+                window->mOptionsView->trigger();
+            press();
+            if (outcome == viewed)
+                window->mOptionsView->trigger();
+            if (!solution->model()->hasSolution())
+                return QStringLiteral("no solution shown");
+            return ColumnMisfit(*solution);
+        };
+        for (const auto& [name, font] : {std::pair{"own font", own}, {"larger", larger}, {"bold serif", serif}}) {
+            solution->tvSteps->setFont(font);
+            // Twice: the second round finds every text of the first measured already.
+            for (int round = 0; round < 2; ++round)
+                for (int circuit : {1, 2})
+                    for (int givenCase : {1, 2, 3})
+                        for (TOutcome outcome : {checkedBlank, checkedRight, viewed}) {
+                            const QString problem = finish(circuit, givenCase, outcome);
+                            QVERIFY2(problem.isEmpty(),
+                                     qPrintable(QStringLiteral("%1, circuit %2, case %3, %4: %5")
+                                                    .arg(QLatin1String(name))
+                                                    .arg(circuit)
+                                                    .arg(givenCase)
+                                                    .arg(QLatin1String(outcomes[outcome]), problem)));
+                        }
+        }
     }
 
     // Placed last: closing the main window lets the program end with the solution open.
