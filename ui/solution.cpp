@@ -116,6 +116,10 @@ void TfSolution::render()
     laFootnote->setText(Model->hasApproximateLine() ? footnoteText() : QString());
     laFootnote->setVisible(!laFootnote->text().isEmpty());
     tvSteps->resizeColumnsToContents();
+    // That sized the last column to its contents too; turning the stretch on again gives it
+    // the rest of the width back.
+    tvSteps->horizontalHeader()->setStretchLastSection(false);
+    tvSteps->horizontalHeader()->setStretchLastSection(true);
     btPrint->setEnabled(filled);
     btSavePdf->setEnabled(filled);
 }

@@ -48,6 +48,10 @@ int RowOf(const TSolutionModel& model, rlc::TPosition pos)
 QString ColumnMisfit(TfSolution& s)
 {
     QHeaderView* header = s.tvSteps->horizontalHeader();
+    if (header->length() < s.tvSteps->viewport()->width())
+        return QStringLiteral("the columns end at %1, short of the table's edge at %2")
+            .arg(header->length())
+            .arg(s.tvSteps->viewport()->width());
     QList<int> shown;
     for (int c = 0; c < s.model()->columnCount(); ++c)
         shown << header->sectionSize(c);
@@ -56,10 +60,15 @@ QString ColumnMisfit(TfSolution& s)
     s.tvSteps->setItemDelegate(&plain);
     s.tvSteps->resizeColumnsToContents();
     s.tvSteps->setItemDelegate(own);
-    // The last column stretches to the edge.
-    for (int c = 0; c + 1 < s.model()->columnCount(); ++c)
-        if (header->sectionSize(c) != shown[c])
-            return QStringLiteral("column %1 is %2 wide, needs %3").arg(c).arg(shown[c]).arg(header->sectionSize(c));
+    QList<int> needed;
+    for (int c = 0; c < s.model()->columnCount(); ++c) {
+        needed << header->sectionSize(c);
+        header->resizeSection(c, shown[c]);
+    }
+    // The last column stretches to the edge, beyond what it holds.
+    for (int c = 0; c < s.model()->columnCount(); ++c)
+        if (c + 1 < s.model()->columnCount() ? shown[c] != needed[c] : shown[c] < needed[c])
+            return QStringLiteral("column %1 is %2 wide, needs %3").arg(c).arg(shown[c]).arg(needed[c]);
     return QString();
 }
 
