@@ -35,6 +35,14 @@ const QColor GridColour(225, 225, 225);
 const QColor AxisColour(120, 120, 120);
 const QColor TextColour(40, 40, 40);
 
+// Each element's line, the same in the plot and in its legend.
+QPen BandPen() { return QPen(BandBorder, 1); }
+QPen CurvePen() { return QPen(CurveColour, 2); }
+QPen MarkPen(qreal width) { return QPen(MarkColour, width, Qt::DashLine); }
+QPen LevelPen() { return QPen(LevelColour, 1, Qt::DotLine); }
+QPen ExactPen() { return QPen(ExactBorder, 1); }
+constexpr qreal FrWidth = 1.5;
+
 constexpr int LegendFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 constexpr int VerticalFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
@@ -299,20 +307,20 @@ void TCurvePlot::paint(QPainter& p, const QRect& target) const
 
     p.save();
     p.setClipRect(plot.adjusted(-PointRadius - 1, -PointRadius - 1, PointRadius + 1, 1));
-    p.setPen(QPen(BandBorder, 1));
+    p.setPen(BandPen());
     p.setBrush(BandFill);
     p.drawPolygon(l.Band);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(CurveColour, 2));
+    p.setPen(CurvePen());
     p.drawPolyline(l.Curve);
-    p.setPen(QPen(MarkColour, 1.5, Qt::DashLine));
+    p.setPen(MarkPen(FrWidth));
     segment(d.Fr);
-    p.setPen(QPen(MarkColour, 1, Qt::DashLine));
+    p.setPen(MarkPen(1));
     segment(d.FL);
     segment(d.FH);
-    p.setPen(QPen(LevelColour, 1, Qt::DotLine));
+    p.setPen(LevelPen());
     segment(d.Level);
-    p.setPen(QPen(ExactBorder, 1));
+    p.setPen(ExactPen());
     p.setBrush(ExactFill);
     for (const QPointF& point : d.Exact)
         p.drawEllipse(l.pixel(point), PointRadius, PointRadius);
@@ -358,24 +366,24 @@ void TCurvePlot::paint(QPainter& p, const QRect& target) const
         const QPointF mid(s.left(), s.center().y()), end(s.right(), s.center().y());
         switch (i) {
         case 0:
-            p.setPen(QPen(BandBorder, 1));
+            p.setPen(BandPen());
             p.setBrush(BandFill);
             p.drawRect(QRectF(s.left() + 2, s.center().y() - 5, s.width() - 4, 10));
             break;
         case 1:
-            p.setPen(QPen(CurveColour, 2));
+            p.setPen(CurvePen());
             p.drawLine(mid, end);
             break;
         case 2:
-            p.setPen(QPen(MarkColour, 1.5, Qt::DashLine));
+            p.setPen(MarkPen(FrWidth));
             p.drawLine(mid, end);
             break;
         case 3:
-            p.setPen(QPen(LevelColour, 1, Qt::DotLine));
+            p.setPen(LevelPen());
             p.drawLine(mid, end);
             break;
         default:
-            p.setPen(QPen(ExactBorder, 1));
+            p.setPen(ExactPen());
             p.setBrush(ExactFill);
             p.drawEllipse(s.center(), PointRadius, PointRadius);
             break;

@@ -81,7 +81,6 @@ private:
     TDialogRunner previous_;
 };
 
-// A temporary working directory for the duration of a test; the previous one comes back.
 // Counts the paint events a widget gets.
 class TPaintCounter : public QObject {
 public:
@@ -97,6 +96,7 @@ protected:
     }
 };
 
+// A temporary working directory for the duration of a test; the previous one comes back.
 class TWorkingDir {
 public:
     TWorkingDir() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
